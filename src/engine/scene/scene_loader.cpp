@@ -1,0 +1,42 @@
+#include "engine/scene/scene_loader.hpp"
+
+#include <utility>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace Engine {
+
+SceneLoader::SceneLoader() { Runtime::Current().On(Stage::Destruction).Connect(*this, &SceneLoader::Advance); }
+
+std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(int index) {
+    if (index < 0 || index >= SceneCount()) throw std::out_of_range(fmt::format("There is no scene {}", index));
+    loadingIndex_ = index;
+    prepared_ = 0;
+    return load_ = std::make_shared<SceneLoad>();
+}
+
+void SceneLoader::LoadNow(int index) {
+    Scene& scene = Service<Scene>();
+    scene.DestroyAllButKept();
+    activeIndex_ = index;
+    Log::Guard([&] { scene.Build(scenes_.at(index).build); });
+}
+
+void SceneLoader::Advance() {
+    if (!load_) return;
+    const auto& steps = scenes_[loadingIndex_].preparations;
+    if (prepared_ < steps.size()) {
+        Log::Guard(steps[prepared_++]);
+        load_->progress = SceneLoad::kReady * static_cast<float>(prepared_) / static_cast<float>(steps.size() + 1);
+    } else if (load_->progress < SceneLoad::kReady) {
+        load_->progress = SceneLoad::kReady;
+    } else if (load_->allowActivation && !Runtime::Current().IsPaused()) {
+        const auto load = std::exchange(load_, nullptr);
+        LoadNow(loadingIndex_);
+        load->progress = 1;
+        load->done.SetResult();
+    }
+}
+
+}  // namespace Engine

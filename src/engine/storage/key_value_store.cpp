@@ -1,0 +1,87 @@
+#include "engine/storage/key_value_store.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/store_database.hpp"
+
+namespace Engine {
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    const auto open = [&] {
+        auto database = std::make_unique<StoreDatabase>(file);
+        values_ = database->ReadAll();
+        database_ = std::move(database);
+    };
+    try {
+        try {
+            open();
+        } catch (const StoreDatabase::Damaged& damage) {
+            const std::filesystem::path kept = Files::SetAside(file);
+            std::error_code absent;
+            std::filesystem::rename(file.string() + "-wal", kept.string() + "-wal", absent);
+            Log::Error("The key-value store is damaged ({}). It was set aside as {}.", damage.what(), kept.string());
+            open();
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The key-value store can't be opened ({}). Nothing will be saved.", error.what());
+    }
+}
+
+KeyValueStore::~KeyValueStore() { Flush(); }
+
+std::optional<KeyValueStore::Value> KeyValueStore::Get(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? std::nullopt : std::optional(entry->second);
+}
+
+template <class T>
+T KeyValueStore::GetAs(std::string_view key, T fallback) const {
+    const auto entry = values_.find(key);
+    const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const { return GetAs(key, fallback); }
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const { return GetAs(key, fallback); }
+
+std::string KeyValueStore::GetString(std::string_view key, std::string fallback) const {
+    return GetAs(key, std::move(fallback));
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto [entry, added] = values_.try_emplace(std::string(key));
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    changed_.emplace(key);
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+    if (values_.erase(std::string(key))) changed_.emplace(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    for (const auto& entry : std::exchange(values_, {})) changed_.insert(entry.first);
+}
+
+void KeyValueStore::Flush() {
+    if (changed_.empty()) return;
+    try {
+        std::vector<StoreDatabase::Change> changes;
+        for (const std::string& key : changed_) changes.emplace_back(key, Get(key));
+        if (database_) database_->Write(changes);
+        changed_.clear();
+        failing_ = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(failing_, true)) Log::Error("The key-value store can't be saved: {}", error.what());
+    }
+}
+
+KeyValueStore& Store() { return Service<KeyValueStore>(); }
+
+}  // namespace Engine

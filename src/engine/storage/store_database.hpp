@@ -1,0 +1,40 @@
+#pragma once
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/key_value_store.hpp"
+
+struct sqlite3;
+
+namespace Engine {
+
+/// The SQLite file under the key-value store. Every failure is an exception.
+class StoreDatabase {
+public:
+    using Value = KeyValueStore::Value;
+    /// A key with its new value, or with none when it was deleted.
+    using Change = std::pair<std::string, std::optional<Value>>;
+
+    /// The file itself is at fault, rather than the disk or its permissions.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    explicit StoreDatabase(const std::filesystem::path& file);
+
+    std::map<std::string, Value, std::less<>> ReadAll();
+    /// All or nothing.
+    void Write(const std::vector<Change>& changes);
+
+private:
+    class Statement;
+
+    int Check(int result) const;
+    void Execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace Engine
