@@ -1,0 +1,67 @@
+#include "engine/render/draw_list.hpp"
+
+namespace Engine {
+namespace {
+
+/// How many batches back a triangle looks for one of its own style.
+constexpr std::size_t kLookBack = 24;
+
+bool OverlapInPlane(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace
+
+void DrawList::AddTriangles(const DrawStyle& style, std::span<const DrawVertex> vertices,
+                            std::span<const std::uint32_t> indices) {
+    if (indices.empty()) return;
+    Bounds bounds;
+    for (const DrawVertex& vertex : vertices) bounds.Include(vertex.position);
+    if (style.clip) {
+        const Rect& clip = *style.clip;
+        if (!OverlapInPlane(bounds, {{clip.x, clip.y, 0.0f}, {clip.x + clip.width, clip.y + clip.height, 0.0f}}))
+            return;
+    }
+
+    Batch& batch = BatchFor(style, bounds);
+    batch.bounds.Include(bounds);
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (const std::uint32_t index : indices) batch.indices.push_back(first + index);
+}
+
+void DrawList::AddQuad(const DrawStyle& style, const std::array<DrawVertex, 4>& corners) {
+    static constexpr std::array<std::uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+    AddTriangles(style, corners, kIndices);
+}
+
+void DrawList::AddRect(const DrawStyle& style, const Rect& rect, const Color& color, const Rect& uv) {
+    const Vec3 half(rect.width * 0.5f, rect.height * 0.5f, 0.0f);
+    AddCard(style, Vec3(rect.x, rect.y, 0.0f) + half, {half.x, 0.0f, 0.0f}, {0.0f, half.y, 0.0f}, color, uv);
+}
+
+void DrawList::AddCard(const DrawStyle& style, const Vec3& centre, const Vec3& halfRight, const Vec3& halfUp,
+                       const Color& color, const Rect& uv) {
+    AddQuad(style, {{{centre - halfRight - halfUp, {uv.x, uv.y}, color},
+                     {centre - halfRight + halfUp, {uv.x, uv.y + uv.height}, color},
+                     {centre + halfRight + halfUp, {uv.x + uv.width, uv.y + uv.height}, color},
+                     {centre + halfRight - halfUp, {uv.x + uv.width, uv.y}, color}}});
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    batches_.clear();
+    firstOpenBatch_ = 0;
+}
+
+DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, const Bounds& bounds) {
+    for (std::size_t back = 1; back <= std::min(batches_.size() - firstOpenBatch_, kLookBack); ++back) {
+        Batch& batch = batches_[batches_.size() - back];
+        if (batch.style == style) return batch;
+        if (OverlapInPlane(batch.bounds, bounds)) break;
+    }
+    batches_.push_back({style, {}, {}});
+    return batches_.back();
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/mesh.hpp"
+#include "engine/render/texture.hpp"
+#include "platform/gl/gl_object.hpp"
+#include "platform/prelude.hpp"
+
+namespace Platform {
+
+struct GpuMesh {
+    GlVertexArray layout;
+    GlBuffer vertices;
+    GlBuffer indices;
+    GLsizei indexCount = 0;
+    bool glossy = false;  ///< Some vertex has gloss or metal.
+    std::uint64_t version = 0;
+};
+
+struct GpuTexture {
+    GlTexture name;
+    int width = 0;
+    int height = 0;
+    std::uint64_t version = 0;
+    bool drawn = false;  ///< A portrait's picture is in it.
+};
+
+/// The graphics device's copies of meshes and textures: made on first use, kept up to date, freed after their source.
+class GpuCopies {
+public:
+    const GpuMesh& Of(const MeshPtr& mesh);
+    /// Its colours are premultiplied by alpha. Changes the texture bound to the active unit.
+    GpuTexture& Of(const TexturePtr& texture);
+
+    void FreeOrphans();
+    int Count() const { return static_cast<int>(meshes_.size() + textures_.size()); }
+
+private:
+    template <class Copy>
+    struct Entry {
+        std::weak_ptr<const void> source;
+        Copy copy;
+    };
+    template <class Copy>
+    using Table = std::unordered_map<const void*, Entry<Copy>>;
+
+    template <class Copy, class Source>
+    static Copy& Find(Table<Copy>& table, const std::shared_ptr<Source>& source);
+
+    Table<GpuMesh> meshes_;
+    Table<GpuTexture> textures_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/gl/painter.hpp"
+#include "platform/gl/shader_sources.hpp"
+
+namespace Platform {
+namespace {
+
+Vec4 Numbers(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+unsigned FeaturesOf(const DrawStyle& style, bool fog) {
+    unsigned features = 0;
+    if (style.texture) {
+        features |= style.mode == DrawMode::Picture ? kListTexture
+                    : style.mode == DrawMode::Glyph ? kListGlyph
+                                                    : kListRecolor;
+    }
+    if (style.clip) features |= kListClip;
+    if (style.mask) features |= kListMask;
+    if (fog) features |= kListFog;
+    return features;
+}
+
+}  // namespace
+
+void Painter::DrawBatches(const DrawList& list, const Mat4& listToClip, const Environment* fog) {
+    if (list.Empty()) return;
+    UploadList(list);
+    glDisable(GL_CULL_FACE);
+    std::size_t offset = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        UseStyle(batch.style, fog).Set("listToClip", listToClip);
+        const auto count = static_cast<GLsizei>(batch.indices.size());
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+        offset += count * sizeof(std::uint32_t);
+        Count(count / 3);
+    }
+}
+
+void Painter::UploadList(const DrawList& list) {
+    std::vector<std::uint32_t> indices;
+    for (const DrawList::Batch& batch : list.Batches())
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+
+    constexpr GLsizei kStride = sizeof(DrawVertex);
+    glBindVertexArray(listLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, listVertices_);
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * kStride, list.Vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, listIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
+    DescribeAttribute(0, 3, GL_FLOAT, kStride, offsetof(DrawVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, kStride, offsetof(DrawVertex, uv));
+    DescribeAttribute(2, 4, GL_FLOAT, kStride, offsetof(DrawVertex, color));
+}
+
+Program& Painter::UseStyle(const DrawStyle& style, const Environment* fog) {
+    const GLuint texture = style.texture ? GLuint{copies_.Of(style.texture).name} : 0;
+    const GLuint mask = style.mask ? GLuint{copies_.Of(style.mask).name} : 0;
+    const unsigned features = FeaturesOf(style, fog && fog->fog);
+
+    Program& program = listShader_.Use(features);
+    program.Set("coverage", style.additive ? 0.0f : 1.0f);
+    if (style.texture) program.SetTexture("mainTexture", 0, texture);
+    if (features & kListRecolor) program.Set("silhouette", style.mode == DrawMode::Silhouette ? 1.0f : 0.0f);
+    if (features & kListFog) SetFog(program, fog);
+    if (features & kListGlyph) {
+        program.Set("outlineColor", style.outlineWidth > 0.0f ? Rgba(style.outlineColor) : Vec4(0.0f));
+        program.Set("outlineWidth", style.outlineWidth);
+    }
+    if (style.clip) {
+        const Vec2 half = Vec2(style.clip->width, style.clip->height) * 0.5f;
+        program.Set("clipBox", Vec4(Vec2(style.clip->x, style.clip->y) + half, half));
+        program.Set("clipRadius", std::min({style.clipRadius, half.x, half.y}));
+    }
+    if (style.mask) {
+        program.SetTexture("mask", 1, mask);
+        program.Set("maskRect", Numbers(style.maskRect));
+        program.Set("maskUv", Numbers(style.maskUv));
+    }
+    return program;
+}
+
+}  // namespace Platform

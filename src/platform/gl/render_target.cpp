@@ -1,0 +1,60 @@
+#include "platform/gl/render_target.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Platform {
+
+RenderTarget::RenderTarget(int width, int height, int samples) : width_(width), height_(height), samples_(samples) {
+    const auto attach = [&](GLenum attachment, GLuint buffer, GLenum format, int count) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, count > 1 ? count : 0, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, plain_);
+    attach(GL_COLOR_ATTACHMENT0, plainColor_, GL_RGBA8, 1);
+    if (samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, sampled_);
+        attach(GL_COLOR_ATTACHMENT0, sampledColor_, GL_RGBA8, samples);
+    }
+    attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics device cannot draw a picture of that size");
+    }
+}
+
+void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? sampled_ : plain_); }
+
+void RenderTarget::Resolve() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, plain_);
+    if (samples_ <= 1) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::CopyToWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::CopyToTexture(GLuint texture) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+}
+
+Image RenderTarget::Read() const {
+    Image image(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
+    for (int y = 0; y < height_; ++y) {
+        Pixel* row = &image.At(0, y);
+        if (y < height_ / 2) std::swap_ranges(row, row + width_, &image.At(0, height_ - 1 - y));
+        std::for_each(row, row + width_, [](Pixel& pixel) { pixel.a = 255; });
+    }
+    return image;
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/image.hpp"
+#include "platform/gl/gl_object.hpp"
+#include "platform/prelude.hpp"
+
+namespace Platform {
+
+/// Colour and depth buffers to draw into, antialiased when `samples` is above 1.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height, int samples);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Samples() const { return samples_; }
+
+    /// Later drawing goes to the antialiased buffers.
+    void Bind() const;
+    /// Settles the samples into plain pixels; later drawing goes on top of those.
+    void Resolve() const;
+
+    /// @name What was resolved
+    /// @{
+    void CopyToWindow() const;
+    void CopyToTexture(GLuint texture) const;
+    /// With every pixel made opaque.
+    Image Read() const;
+    /// @}
+
+private:
+    int width_;
+    int height_;
+    int samples_;
+    GlFramebuffer plain_;
+    GlFramebuffer sampled_;
+    GlRenderbuffer plainColor_;
+    GlRenderbuffer sampledColor_;
+    GlRenderbuffer depth_;
+};
+
+}  // namespace Platform

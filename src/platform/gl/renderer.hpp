@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.hpp"
+#include "platform/prelude.hpp"
+
+namespace Platform {
+
+struct RenderQuality {
+    int samples = 4;      ///< For each pixel; 1 is no antialiasing.
+    bool shadows = true;  ///< False leaves out cast shadows even where the scene asks for them.
+};
+
+/// What the last frame cost, every pass included.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the running scene and its interface with OpenGL ES 3. It must not outlive the `GlContext` made before it.
+/// Sizes are in pixels.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws a frame for `GlContext::Present` to show, and leaves the window's framebuffer bound for overlays.
+    void DrawToWindow(int width, int height);
+    Image DrawToImage(int width, int height);
+
+    const RenderStats& Stats() const;
+    /// How many meshes and textures the graphics device holds.
+    int ResourceCount() const;
+    /// True when the processor does the drawing, for want of a graphics card.
+    static bool IsSoftware();
+
+    RenderQuality quality;
+
+private:
+    class Device;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace Platform
