@@ -1,0 +1,125 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/storage/data_node.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/storage/stored_arrays.hpp"
+#include "support/engine_test.hpp"
+
+namespace {
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+using Storage = Testing::EngineTest;
+
+/// Makes every write beyond a file's first bytes fail, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit tiny{8, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(Storage, AKillKeepsFinishedFramesAndLosesTheLastOneWhole) {
+    runtime.reset();
+    const auto playAndDie = [&] {
+        Restart();
+        Store().SetInt("Level", 3);
+        Store().SetFloat("Money", 5);
+        Store().SetString("Name", "7");
+        RunFrames();
+        Store().SetInt("Level", 4);
+        Store().Delete("Name");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+    Restart();
+    EXPECT_EQ(Store().GetInt("Level"), 3);
+    EXPECT_EQ(Store().GetFloat("Money"), 5);
+    EXPECT_EQ(Store().GetString("Name"), "7");
+    EXPECT_EQ(Store().GetInt("Money", -1), -1);
+}
+
+TEST_F(Storage, EachDamagedStoreIsSetAside) {
+    const auto file = dataDirectory.Path() / "store.sqlite";
+    for (const char* suffix : {".damaged", ".damaged-2"}) {
+        runtime.reset();
+        const std::string rubbish = std::string(5000, 'x') + suffix;
+        Files::Replace(file, rubbish);
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        EXPECT_EQ(Files::Read(file.string() + suffix), rubbish);
+    }
+    Store().SetInt("Level", 1);
+    Restart();
+    EXPECT_EQ(Store().GetInt("Level"), 1);
+}
+
+TEST_F(Storage, AFullDiskKeepsTheEarlierDataAndIsTriedAgain) {
+    const auto file = dataDirectory.Path() / "save.json";
+    Files::Replace(file, "earlier");
+    {
+        const FullDisk full;
+        EXPECT_THROW(Files::Replace(file, std::string(100, 'x')), std::filesystem::filesystem_error);
+        Store().SetInt("Level", 2);
+        RunFrames(3);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't be saved")));
+    EXPECT_EQ(Files::Read(file), "earlier");
+    Restart();
+    EXPECT_EQ(Store().GetInt("Level"), 2);
+}
+
+TEST_F(Storage, ArraysKeepTheirTextForms) {
+    const std::pair<std::vector<int>, const char*> ints[] = {
+        {{}, "AQ=="}, {{1, 0, 1}, "AQEAAAAAAAAAAQAAAA=="}, {{-2}, "Af7///8="}};
+    for (const auto& [entries, text] : ints) {
+        StoredArrays::SaveInts("K", entries);
+        EXPECT_EQ(Store().GetString("K"), text);
+        EXPECT_EQ(StoredArrays::LoadInts("K"), entries);
+    }
+    const std::pair<std::vector<std::string>, const char*> strings[] = {
+        {{}, "Aw==|"},
+        {{"3;1;-1;-1;-1", "DELETED", "12;7;2;-1;0"}, "AwwHCw==|3;1;-1;-1;-1DELETED12;7;2;-1;0"},
+        {{"é|", "", "🚗"}, "AwIAAg==|é|🚗"}};
+    for (const auto& [entries, text] : strings) {
+        StoredArrays::SaveStrings("K", entries);
+        EXPECT_EQ(Store().GetString("K"), text);
+        EXPECT_EQ(StoredArrays::LoadStrings("K"), entries);
+    }
+}
+
+TEST_F(Storage, UnreadableArraysAreReported) {
+    const std::string corrupt = "Corrupt preference file for K";
+    const std::tuple<const char*, std::string, std::string> cases[] = {{"", corrupt, corrupt},
+                                                                       {"Aw==", "K is not a Int32 array", corrupt},
+                                                                       {"AQ==|", corrupt, "K is not a string array"},
+                                                                       {"AwwH|short", corrupt, corrupt},
+                                                                       {"!!!!|", corrupt, corrupt}};
+    for (const auto& [text, asInts, asStrings] : cases) {
+        Store().SetString("K", text);
+        EXPECT_FALSE(StoredArrays::LoadInts("K") || StoredArrays::LoadStrings("K"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(asInts, asStrings)) << text;
+    }
+    EXPECT_FALSE(StoredArrays::SaveStrings("Long", {std::string(256, 'x')}) || Store().HasKey("Long"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Strings cannot be longer than 255 characters when setting Long"));
+}
+
+TEST(DataFiles, AMistakeNamesItsFileAndRow) {
+    const auto rows = DataNode::Parse(R"([{"price": 5}, {"price": "free"}])", "cars.json").Rows();
+    EXPECT_EQ(rows[0].Get<int>("price"), 5);
+    EXPECT_THAT([&] { rows[1].Get<int>("price"); }, ThrowsMessage<DataError>(HasSubstr("cars.json: [1].price")));
+}
+
+}  // namespace
