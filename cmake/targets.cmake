@@ -38,5 +38,6 @@ function(add_tool name)
     target_link_libraries(${name}_lib PUBLIC ${ARGN})
     target_precompile_headers(${name}_lib PRIVATE ${COMMON_HEADERS})
     add_executable(${name} tools/${name}/main.cpp)
-    target_link_libraries(${name} PRIVATE ${name}_lib)
+    # Whole, because a tool's files may only add themselves to a list as the program starts.
+    target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_lib>")
 endfunction()

@@ -1,0 +1,148 @@
+#include "gallery/gallery.hpp"
+
+#include <SDL_ttf.h>
+
+#include "engine/core/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/render/frame_plan.hpp"
+#include "engine/scene/scene.hpp"
+#include "platform/gl/renderer.hpp"
+
+namespace Gallery {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kLabelHeight = 26;
+constexpr int kGap = 2;
+constexpr Color kPaper = Color::Hex(0x27304a);
+
+/// Shows one texture in the middle of the screen.
+class TextureDisplay : public Component, public Drawable {
+public:
+    TexturePtr texture;
+
+    DrawPlacement Placement() const override { return {.space = DrawSpace::Screen}; }
+    void Draw(DrawList& list, const DrawView& view) override {
+        const Vec2 room = view.screenSize / texture->Size();
+        const Vec2 half = texture->Size() * std::min({room.x, room.y, 1.0f}) * 0.5f;
+        const Vec2 centre = view.screenSize * 0.5f;
+        list.AddRect({.texture = texture}, Rect::FromCorners(centre - half, centre + half), kWhite);
+    }
+};
+
+/// Backs the camera away from the middle of the model, along its own axis, until every vertex is in view.
+void FrameModel(Camera& camera, const Model& model, const Shot& shot) {
+    const Quat facing = FromEuler({shot.pitch, shot.yaw, 0.0f});
+    std::vector<Vec3> points;
+    Bounds bounds;
+    for (const ModelPart& part : model) {
+        const Mat4 toView = glm::mat4_cast(glm::conjugate(facing)) * part.transform;
+        for (const Vertex& vertex : part.mesh->Vertices())
+            bounds.Include(points.emplace_back(toView * Vec4(vertex.position, 1)));
+    }
+    if (bounds.Empty()) return;
+
+    const Vec2 screen = Service<Screen>().Size();
+    const Mat4 projection = camera.Projection(screen.x / screen.y);
+    const Vec2 magnification = Vec2(projection[0][0], projection[1][1]) * 1.14f / shot.zoom;
+    float distance = 0.01f;
+    for (const Vec3& point : points) {
+        const Vec3 offset = point - bounds.Centre();
+        const Vec2 needed = glm::abs(Vec2(offset)) * magnification - offset.z;
+        distance = std::max({distance, needed.x, needed.y});
+    }
+    camera.Object().SetRotation(facing).SetPosition(facing * (bounds.Centre() - kForward * distance));
+    camera.nearPlane = distance * 0.05f;
+    camera.farPlane = distance * 20.0f;
+    Environment::Current().shadowDistance = distance * 2.0f;
+}
+
+void AddCamera(SceneObject& stage, const Shot& shot) {
+    Camera& camera = stage.AddChild("GalleryCamera").Add<Camera>();
+    camera.fieldOfView = shot.fieldOfView;
+    camera.backdrop = shot.sky ? Camera::Backdrop::Sky : Camera::Backdrop::Color;
+    if (shot.eye) {
+        camera.Object().SetPosition(*shot.eye).LookAt(shot.lookAt);
+        camera.nearPlane = std::min(camera.nearPlane, glm::distance(*shot.eye, shot.lookAt) * 0.1f);
+        return;
+    }
+    FrameModel(camera, CaptureModel(stage), shot);
+    // As in a portrait, the sun stays behind the camera's shoulder.
+    Vec3& sun = Environment::Current().sunDirection;
+    sun = AroundAxis(kUp, shot.yaw) * sun;
+}
+
+Image LabelPicture(const std::string& text) {
+    static TTF_Font* const font = [] {
+        TTF_Init();
+        return TTF_OpenFont("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", 17);
+    }();
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
+    if (!surface) return {};
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, &image.At(0, 0), surface->w * 4);
+    SDL_FreeSurface(surface);
+    return image;
+}
+
+}  // namespace
+
+Family::Family(std::string name, std::string description, std::function<void()> draw)
+    : name(std::move(name)), description(std::move(description)), draw(std::move(draw)) {
+    All().push_back(this);
+}
+
+std::vector<const Family*>& Family::All() {
+    static std::vector<const Family*> families;
+    return families;
+}
+
+std::filesystem::path& OutputDirectory() {
+    static std::filesystem::path directory = "build/gallery";
+    return directory;
+}
+
+Sheet::Sheet(std::string name, Layout layout) : name_(std::move(name)), layout_(layout) {}
+
+void Sheet::Add(const std::string& label, const Build& build, const Shot& shot) {
+    Runtime& runtime = Runtime::Current();
+    Service<Screen>().width = layout_.cellWidth;
+    Service<Screen>().height = layout_.cellHeight;
+    Environment::Current() = {};
+
+    SceneObject& stage = AddObject("Stage");
+    Spawn([&] {
+        build(stage);
+        if (!stage.GetInTree<Camera>()) AddCamera(stage, shot);
+    });
+    for (int frame = 0; frame <= RoundToInt(shot.seconds / kFrameSeconds); ++frame) runtime.RunFrame(kFrameSeconds);
+    cells_.push_back({label, Service<Platform::Renderer>().DrawToImage(layout_.cellWidth, layout_.cellHeight)});
+    stage.Destroy();
+    runtime.RunFrame(kFrameSeconds);
+}
+
+void Sheet::Add(const std::string& label, const TexturePtr& texture) {
+    Add(label, [&](SceneObject& stage) { stage.Add<TextureDisplay>().texture = texture; });
+}
+
+void Sheet::Save() const {
+    const int count = static_cast<int>(cells_.size());
+    const int pitchX = layout_.cellWidth + kGap;
+    const int pitchY = layout_.cellHeight + kLabelHeight;
+    const int rows = (count + layout_.columns - 1) / layout_.columns;
+    Image page(std::min(count, layout_.columns) * pitchX - kGap, rows * pitchY, Pixel::From(kPaper));
+    for (int i = 0; i < count; ++i) {
+        const int left = i % layout_.columns * pitchX;
+        const int top = i / layout_.columns * pitchY;
+        const Image label = LabelPicture(cells_[i].label);
+        page.Paste(cells_[i].picture, left, top);
+        page.Blend(label, left + (layout_.cellWidth - label.Width()) / 2, top + layout_.cellHeight + 6);
+    }
+    const std::filesystem::path file = OutputDirectory() / (name_ + ".png");
+    if (!page.WritePng(file)) throw std::runtime_error("Cannot write " + file.string());
+    fmt::print("{}\n", file.string());
+}
+
+}  // namespace Gallery
