@@ -20,6 +20,7 @@ public:
     void Step(bool endOfFrame);
     void Stop() { stopped_ = true; }
     bool IsRunning() const { return !stopped_ && !stack_.empty(); }
+    bool AwaitsEndOfFrame() const { return waiting_ && wait_.kind == Wait::Kind::EndOfFrame; }
 
 private:
     friend struct Routine::promise_type;
