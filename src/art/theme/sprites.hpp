@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "art/theme/icon.hpp"
+#include "art/theme/palette.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace Art {
+
+/// Pictures that come in every tone from `Green` to `Cream`.
+enum class Plate {
+    Button,       ///< Sliced. Glossy, with a lip.
+    RoundButton,  ///< The same, as a disc.
+    Card,         ///< Sliced. A calm outlined face for tiles and rows.
+    Pill,         ///< Sliced. An outlined capsule for badges, 64 high.
+    Fill,         ///< Sliced. A capsule without outline, for the inside of a bar, 48 high.
+    Ribbon,       ///< Sliced across. A title banner with folded ends, 160 high.
+    Seal,         ///< A starburst for "new" and "x3".
+    Car,          ///< A little car heading right.
+};
+
+inline constexpr int kPlateCount = static_cast<int>(Plate::Car) + 1;
+
+/// Backgrounds and effects. Those up to `Fade` are white, made to be tinted.
+enum class Decor {
+    Square,
+    Rounded,  ///< Sliced, corner radius 28.
+    Capsule,  ///< Sliced, 64 high.
+    Frame,    ///< Sliced. The outline of a card, to show a choice.
+    Shadow,   ///< Sliced. A blurred box whose edge lies 24 inside the picture.
+    Circle,
+    Ring,
+    Glow,
+    Rays,
+    Shine,  ///< A slanted streak to sweep over a button.
+    Sparkle,
+    Fade,        ///< Solid at the top, clear at the bottom.
+    Panel,       ///< Sliced. The body of a dialogue.
+    Track,       ///< Sliced. A dark outlined capsule behind counters and bars, 64 high.
+    Bubble,      ///< Sliced. The body of a speech bubble.
+    BubbleTail,  ///< Points down; its top 12 units overlap the bubble.
+    Pointer,     ///< An outlined white triangle pointing down, for wheels and scales.
+    Dot,         ///< A plain red notification dot.
+};
+
+inline constexpr int kDecorCount = static_cast<int>(Decor::Dot) + 1;
+
+struct NamedSprite {
+    std::string name;
+    Sprite sprite;
+};
+
+// Every sprite of the theme lies in one texture, so a screen made of them is drawn in one go. The texture is painted
+// when it is first drawn: asking for sprites costs nothing.
+
+const Sprite& SpriteOf(Icon icon);
+const Sprite& SpriteOf(Plate plate, Tone tone);
+const Sprite& SpriteOf(Decor decor);
+
+/// The icons in the order of `Icon`.
+const std::vector<NamedSprite>& IconSprites();
+/// The country flags of `assets/theme.json`, 4 wide by 3 high.
+const std::vector<NamedSprite>& FlagSprites();
+
+}  // namespace Art
