@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "art/geometry/mesh_builder.hpp"
+
+namespace Art {
+
+/// The mesh of that key, which `draw` builds on first use; it is then kept and shared until the program ends.
+/// The key must name everything that changes the mesh: "road/cone", "wheel/12". Main thread only.
+MeshPtr CachedMesh(const std::string& key, const std::function<void(MeshBuilder&)>& draw);
+
+}  // namespace Art
