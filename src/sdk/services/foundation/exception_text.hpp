@@ -1,0 +1,18 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace Tavrin {
+
+/// The exception's own message, without its class or its causes.
+std::string ExceptionMessage(const std::exception_ptr& exception);
+
+/// "Class: message" for the innermost cause, then a line "Rethrow as Class: message" for each exception around it.
+/// An exception records its cause by deriving from `std::nested_exception`.
+std::string ExceptionText(const std::exception_ptr& exception);
+
+/// Writes `ExceptionText` to the engine's log as an error.
+void LogException(const std::exception_ptr& exception);
+
+}  // namespace Tavrin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Tavrin {
+
+enum class FileMode { CreateNew, Create, Open, OpenOrCreate, Truncate, Append };
+
+/// Whether other writers opened the same way may have the file open at once.
+enum class FileShare { None, Read, ReadWrite };
+
+/// An open file, closed when the writer ends. Failures are `FileOperationException`s.
+class FileWriter {
+public:
+    FileWriter(std::string path, FileMode mode, FileShare share);
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+    ~FileWriter();
+
+    void Write(std::string_view text);
+
+private:
+    [[noreturn]] void Fail(int systemError) const;
+
+    std::string path_;
+    int descriptor_;
+};
+
+}  // namespace Tavrin

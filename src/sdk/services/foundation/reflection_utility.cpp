@@ -1,0 +1,64 @@
+#include "sdk/services/foundation/reflection_utility.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+namespace Tavrin {
+namespace {
+
+// A deque keeps its elements in place as it grows.
+std::deque<Type>& TypeCache() {
+    static std::deque<Type> types;
+    return types;
+}
+
+bool Passes(TypeKind kind, TypeFilters filters) {
+    const auto has = [filters](TypeFilters flag) { return (filters | flag) == filters; };
+    if (kind == TypeKind::Abstract) return has(TypeFilters::IncludeAbstract);
+    if (kind == TypeKind::Interface) return has(TypeFilters::IncludeInterfaces);
+    return true;
+}
+
+}  // namespace
+
+Type& ReflectionUtility::Add(Type type) {
+    auto& types = TypeCache();
+    const auto known = std::ranges::find(types, type.fullName, &Type::fullName);
+    return known != types.end() ? *known : types.emplace_back(std::move(type));
+}
+
+const Type* ReflectionUtility::GetType(std::string_view name) {
+    const Type* renamed = nullptr;
+    for (const Type& type : TypeCache()) {
+        if (type.fullName == name) return &type;
+        if (std::ranges::count(type.formerNames, name) > 0) renamed = &type;
+    }
+    return renamed;
+}
+
+const Type* ReflectionUtility::GetType(const std::type_info& type) {
+    const auto found = std::ranges::find(TypeCache(), std::type_index(type), &Type::id);
+    return found != TypeCache().end() ? &*found : nullptr;
+}
+
+bool ReflectionUtility::InheritsOrImplements(const Type* type, std::type_index baseType) {
+    return type != nullptr && type->bases.contains(baseType);
+}
+
+std::vector<const Type*> ReflectionUtility::GetImplementingTypes(std::type_index baseType, TypeFilters filters) {
+    std::vector<const Type*> found;
+    for (const Type& type : TypeCache()) {
+        if (InheritsOrImplements(&type, baseType) && Passes(type.kind, filters)) found.push_back(&type);
+    }
+    return found;
+}
+
+Type::Instance ReflectionUtility::CreateInstance(const Type* type, std::type_index baseType) {
+    if (!InheritsOrImplements(type, baseType)) return nullptr;
+    if (!type->create) throw std::logic_error("Type " + type->fullName + " cannot be created without arguments.");
+    const Type::Instance instance = type->create();
+    return {instance, type->bases.at(baseType)(instance.get())};
+}
+
+}  // namespace Tavrin

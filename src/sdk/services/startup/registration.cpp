@@ -1,0 +1,25 @@
+#include "sdk/services/startup/registration.hpp"
+
+#include "sdk/services/config/config.hpp"
+#include "sdk/services/foundation/reflection_utility.hpp"
+#include "sdk/services/logging/engine_log_output.hpp"
+#include "sdk/services/logging/logger_config.hpp"
+#include "sdk/services/privacy/consent_providers.hpp"
+#include "sdk/services/startup/customer_support.hpp"
+#include "sdk/services/startup/initialization_semaphore.hpp"
+
+namespace ZizudaRovaz::TavrinCorvel {
+
+void RegisterPlugIns() {
+    using namespace Sdk::Logging;
+    using Sdk::Configuration::Config;
+
+    ReflectionUtility::Register<EngineLogOutput, ILogOutput>(
+        [] { return std::make_shared<EngineLogOutput>(Config::GetHandle<LoggerConfig>()); });
+    ReflectionUtility::Register<InitializationSemaphore, ISdkInitializationSemaphore>();
+    ReflectionUtility::Register<Privacy::GoogleUmpConsentProvider, Privacy::IConsentProvider>();
+    ReflectionUtility::Register<Privacy::TrackingConsentProvider, Privacy::IConsentProvider>();
+    ReflectionUtility::Register<CustomerSupportImplementation, ICustomerSupport>();
+}
+
+}  // namespace ZizudaRovaz::TavrinCorvel
