@@ -39,6 +39,8 @@ struct Rect {
     Vec2 Max() const { return {x + width, y + height}; }
     Vec2 Size() const { return {width, height}; }
     Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
+    /// (0, 0) is the bottom left corner and (1, 1) the top right.
+    Vec2 PointAt(Vec2 shares) const { return Min() + Size() * shares; }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
     Rect Intersection(const Rect& other) const {

@@ -82,6 +82,8 @@ public:
     virtual void OnCollisionExit(const Contact&) {}
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
+    /// Its object was moved under another parent. Sent whether or not it has been created.
+    virtual void OnParentChanged(bool /*keptWorldPose*/) {}
     /// Like `OnQuit`, sent to created components on active objects.
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}

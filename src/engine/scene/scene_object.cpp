@@ -32,6 +32,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         const Vec3 inherited = newParent.WorldScale();
         if (inherited.x * inherited.y * inherited.z != 0) SetLocalScale(scale / inherited);
     }
+    for (const auto& component : components_) component->OnParentChanged(keepWorldPose);
     UpdateActivity();
 }
 

@@ -1,0 +1,67 @@
+#include "engine/core/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/interface.hpp"
+#include "engine/ui/widget_walk.hpp"
+
+namespace Engine {
+namespace {
+
+bool FacesScreen(const Canvas& canvas) { return canvas.WorldToScreen(canvas.Object().Position()).z >= 0; }
+
+Vec2 PixelOnSurface(const Canvas& canvas, Vec2 pixel) { return canvas.IsInWorld() ? canvas.FromScreen(pixel) : pixel; }
+
+Rect SurfaceOnScreen(const Canvas& canvas, const Rect& box) {
+    if (!canvas.IsInWorld()) return box;
+    Bounds pixels;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        pixels.Include(canvas.WorldToScreen(canvas.Object().ToWorld({box.PointAt(corner), 0})));
+    }
+    return Rect::FromCorners(pixels.min, pixels.max);
+}
+
+/// Unlike an empty rectangle, this lets through a mere point, which is all that some holders of other widgets are.
+bool IsInsideOut(const Rect& rect) { return rect.width < 0 || rect.height < 0; }
+
+/// The nearest widget at or above `widget` that answers touches.
+Widget* ControlAround(Widget* widget) {
+    while (widget && !(widget->blocksTouches && dynamic_cast<Control*>(widget))) widget = widget->ParentWidget();
+    return widget;
+}
+
+}  // namespace
+
+TouchHit Interface::HitTest(Vec2 pixel) const {
+    TouchHit hit;
+    const std::vector<Canvas*> canvases = OrderedCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !hit.widget; ++canvas) {
+        if ((*canvas)->Object().IsPaused() || !FacesScreen(**canvas)) continue;
+        const Vec2 point = PixelOnSurface(**canvas, pixel);
+        WalkWidgets(**canvas, WalkFor::Touching, [&](Widget& widget, const WidgetContext& context) {
+            if (!widget.blocksTouches || !context.blocksTouches || !context.Covers(widget.LocalRect(), point)) return;
+            hit = {.widget = &widget, .interactable = context.interactable};
+        });
+    }
+    Widget* control = hit.interactable ? ControlAround(hit.widget) : nullptr;
+    if (control && dynamic_cast<Control*>(control)->IsInteractable()) hit.control = control;
+    return hit;
+}
+
+std::vector<VisibleWidget> Interface::VisibleWidgets() const {
+    const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+    std::vector<VisibleWidget> visible;
+    for (Canvas* canvas : OrderedCanvases()) {
+        if (!FacesScreen(*canvas)) continue;
+        WalkWidgets(*canvas, WalkFor::Touching, [&](Widget& widget, const WidgetContext& context) {
+            Rect box = context.BoxOf(widget.LocalRect());
+            if (context.style.clip) box = box.Intersection(*context.style.clip);
+            if (!widget.HasPresence() || IsInsideOut(box)) return;
+            const Rect rect = SurfaceOnScreen(*canvas, box).Intersection(screen);
+            if (IsInsideOut(rect) || (rect.IsEmpty() && !widget.LocalRect().IsEmpty())) return;
+            const bool tappable = dynamic_cast<Control*>(&widget) && HitTest(rect.Centre()).control == &widget;
+            visible.push_back({widget, widget.Name(), rect, widget.Caption(), tappable});
+        });
+    }
+    return visible;
+}
+
+}  // namespace Engine
