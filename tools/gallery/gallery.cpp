@@ -1,12 +1,11 @@
 #include "gallery/gallery.hpp"
 
-#include <SDL_ttf.h>
-
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/render/frame_plan.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/text/text_layout.hpp"
 #include "platform/gl/renderer.hpp"
 
 namespace Gallery {
@@ -28,6 +27,20 @@ public:
         const Vec2 half = texture->Size() * std::min({room.x, room.y, 1.0f}) * 0.5f;
         const Vec2 centre = view.screenSize * 0.5f;
         list.AddRect({.texture = texture}, Rect::FromCorners(centre - half, centre + half), kWhite);
+    }
+};
+
+/// Fills the screen with one line of text on the sheet's paper.
+class Caption : public Component, public Drawable {
+public:
+    std::string text;
+
+    DrawPlacement Placement() const override { return {.space = DrawSpace::Screen}; }
+    void Draw(DrawList& list, const DrawView& view) override {
+        const TextStyle style{.size = 17.0f, .colorTags = false};
+        const Rect screen = Rect::FromCorners(Vec2(0.0f), view.screenSize);
+        list.AddRect({}, screen, kPaper);
+        DrawText(list, {}, Mat4(1.0f), LayOutText(text, style, screen), style, 1.0f);
     }
 };
 
@@ -73,18 +86,13 @@ void AddCamera(SceneObject& stage, const Shot& shot) {
     sun = AroundAxis(kUp, shot.yaw) * sun;
 }
 
-Image LabelPicture(const std::string& text) {
-    static TTF_Font* const font = [] {
-        TTF_Init();
-        return TTF_OpenFont("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf", 17);
-    }();
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}) : nullptr;
-    if (!surface) return {};
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, &image.At(0, 0), surface->w * 4);
-    SDL_FreeSurface(surface);
-    return image;
+Image CaptionPicture(const std::string& text, int width) {
+    SceneObject& object = AddObject("Caption");
+    object.Add<Caption>().text = text;
+    const Image picture = Service<Platform::Renderer>().DrawToImage(width, kLabelHeight);
+    object.SetActive(false);
+    object.Destroy();
+    return picture;
 }
 
 }  // namespace
@@ -136,9 +144,8 @@ void Sheet::Save() const {
     for (int i = 0; i < count; ++i) {
         const int left = i % layout_.columns * pitchX;
         const int top = i / layout_.columns * pitchY;
-        const Image label = LabelPicture(cells_[i].label);
         page.Paste(cells_[i].picture, left, top);
-        page.Blend(label, left + (layout_.cellWidth - label.Width()) / 2, top + layout_.cellHeight + 6);
+        page.Paste(CaptionPicture(cells_[i].label, layout_.cellWidth), left, top + layout_.cellHeight);
     }
     const std::filesystem::path file = OutputDirectory() / (name_ + ".png");
     if (!page.WritePng(file)) throw std::runtime_error("Cannot write " + file.string());

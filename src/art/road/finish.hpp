@@ -1,0 +1,34 @@
+#pragma once
+
+#include "art/world/landscape.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "engine/ui/label.hpp"
+
+namespace Art {
+
+/// From the finish line to the middle of the podium.
+inline constexpr float kPodiumDistance = 18.0f;
+inline constexpr float kPodiumRadius = 4.4f;
+
+struct FinishModel {
+    Ref<SceneObject> root;   ///< On the finish line.
+    Ref<WorldLabel> banner;  ///< Reads "FINISH".
+    Ref<SceneObject> stand;  ///< The middle of the podium's top: where the car and its gift box go.
+    Ref<SceneObject> exit;   ///< 30 units on, at the end of the lane by which a car leaves.
+};
+
+/// The arch over the line, and beyond it a round square with the podium. It joins a road that ends at its origin.
+/// Nothing tall stands within 16 units of the podium, so a camera can circle it.
+FinishModel BuildFinish(SceneObject& parent, const Landscape& landscape);
+
+struct GiftBoxModel {
+    Ref<SceneObject> root;
+    /// "UnboxTrigger" opens it: it shakes, bursts at one second, and its pieces have gone by two.
+    Ref<Animator> animator;
+};
+
+/// Stands on its origin, long along z, round a car of up to 2.8 by 2.7 by 5.6.
+GiftBoxModel BuildGiftBox(SceneObject& parent, Color paper = Color::Hex(0xf5385c));
+
+}  // namespace Art
