@@ -122,6 +122,13 @@ MeshBuilder& MeshBuilder::Append(const MeshBuilder& other) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
+    MeshBuilder other;
+    other.vertices_ = mesh.Vertices();
+    other.indices_ = mesh.Indices();
+    return Append(other);
+}
+
 MeshBuilder& MeshBuilder::SmoothNormals(float creaseAngle) {
     std::map<std::array<long, 3>, std::vector<Vec3>> normalsAt;
     const auto cell = [](Vec3 p) {

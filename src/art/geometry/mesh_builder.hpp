@@ -102,6 +102,7 @@ public:
 
     /// Copies another builder's shapes, with their own surfaces, into the current frame.
     MeshBuilder& Append(const MeshBuilder& other);
+    MeshBuilder& Append(const Mesh& mesh);
     /// Averages the normals of coincident vertices that differ by less than `creaseAngle`.
     MeshBuilder& SmoothNormals(float creaseAngle = 60);
     /// Edits every vertex so far, in the mesh's own space: for bends, gradients and projected uv.

@@ -54,6 +54,13 @@ public:
         for (const DataNode& row : Rows()) list.push_back(row.As<T>());
         return list;
     }
+    /// What `read` makes of each element of an array.
+    template <class Read>
+    auto ReadRows(Read read) const {
+        std::vector<decltype(read(*this))> list;
+        for (const DataNode& row : Rows()) list.push_back(read(row));
+        return list;
+    }
     /// The enumerator whose value is this text's place among `names`.
     template <class Enum>
     Enum AsEnum(std::initializer_list<std::string_view> names) const {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Art {
+
+enum class Gender { Male, Female };
+
+}  // namespace Art
