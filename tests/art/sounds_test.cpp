@@ -7,7 +7,7 @@
 namespace Art {
 namespace {
 
-TEST(Sounds, NoneClipsOrClicksAndAllAreAboutAsLoud) {
+TEST(Sounds, NoneIsFaintOrClipsOrClicks) {
     for (const SoundClipPtr& clip : AllSounds()) {
         SCOPED_TRACE(clip->Name());
         const SoundClip::Samples& samples = clip->GetSamples();

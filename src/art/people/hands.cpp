@@ -4,6 +4,7 @@
 #include "art/people/glove_design.hpp"
 #include "art/people/hand_poses.hpp"
 #include "art/people/hand_skin.hpp"
+#include "engine/render/mesh_view.hpp"
 #include "engine/render/model.hpp"
 
 namespace Art {
@@ -49,6 +50,7 @@ Hand BuildHand(SceneObject& object, Gender gender) {
     };
     hand.animator =
         AddAnimator(Figure::AddTo(object, HandSkeleton(), PoseHand(HandPose::Grip, gender), wornSkin), gender);
+    object.Get<MeshView>()->castsShadow = false;  // It would be of two arms with no body.
     return hand;
 }
 

@@ -60,6 +60,7 @@ public:
 
 Ref<MeshView> AddHiddenView(SceneObject& parent, std::string name, std::function<MeshPtr()> make) {
     const Ref<MeshView> view = AddMeshView(parent, std::move(name), nullptr);
+    view->castsShadow = false;
     view->SetActive(false);
     view->Object().Add<MeshOnDemand>().make = std::move(make);
     return view;
