@@ -56,6 +56,19 @@ Culture Culture::Device() {
     return runtime.Provide(std::make_shared<Culture>(FromLocale(runtime.Options().locale)));
 }
 
+std::string Culture::LanguageName() const {
+    constexpr std::pair<std::string_view, const char*> kNames[] = {
+        {"ar", "Arabic"},     {"cs", "Czech"},   {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},
+        {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},    {"fr", "French"},     {"hu", "Hungarian"},
+        {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},     {"nb", "Norwegian"},
+        {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},
+        {"sv", "Swedish"},    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+    for (const auto& [code, name] : kNames) {
+        if (code == language) return name;
+    }
+    return language;
+}
+
 std::string FormatDecimals(float value, int mostDecimals, const Culture& culture) {
     std::string text = Rounded(value, mostDecimals);
     if (text.find('.') != std::string::npos) text.erase(text.find_last_not_of('0') + 1);

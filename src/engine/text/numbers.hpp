@@ -18,6 +18,9 @@ struct Culture {
     static Culture FromLocale(std::string_view tag);
     /// The running application's.
     static Culture Device();
+
+    /// The language's name in English, such as "German"; its code when we know no name for it.
+    std::string LanguageName() const;
 };
 
 /// The format "0.#", "0.##" and so on: at most that many decimals, halves away from zero, no trailing zeros.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Platform {
+
+/// The user's XDG data directory for this game.
+std::filesystem::path DefaultDataDirectory();
+
+/// This process's sole use of a data directory, which it makes if need be. The system releases it however the
+/// process ends.
+class DataDirectoryLock {
+public:
+    /// Throws a one-line reason when the directory can't be written or is in use.
+    explicit DataDirectoryLock(const std::filesystem::path& directory);
+    DataDirectoryLock(const DataDirectoryLock&) = delete;
+    ~DataDirectoryLock();
+
+private:
+    int descriptor_ = -1;
+};
+
+}  // namespace Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/core/math.hpp"
+#include "platform/gl/gl_context.hpp"
+#include "platform/gl/renderer.hpp"
+
+union SDL_Event;
+
+namespace Platform {
+
+/// The desktop window of the running application. The mouse is a finger, minimising pauses, and closing the window,
+/// SIGTERM or SIGINT asks the runtime to quit.
+class GameWindow {
+public:
+    /// Throws `GraphicsUnavailable`.
+    GameWindow(const std::string& title, IVec2 size);
+
+    /// Hands the engine the events that have come, runs one frame of real time, shows it, and waits until the next
+    /// is due.
+    void RunFrame();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Handle(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void FollowWindowSize();
+    void WaitForNextFrame();
+
+    GlContext context_;
+    Renderer renderer_;
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point nextFrameDue_ = lastFrame_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,93 @@
+#include "playtest/driver.hpp"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/async/workers.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/input/input.hpp"
+
+namespace Playtest {
+namespace {
+
+constexpr int kFinger = 0;
+
+Vec2 ToPixel(Vec2 point) { return Vec2(point.x, 1 - point.y) * Service<Screen>().Size(); }
+
+}  // namespace
+
+Driver::Driver(const App::Options& options) : application_(options), frameSeconds_(1.0 / options.framesPerSecond) {}
+
+void Driver::RunFrame() {
+    Runtime& runtime = application_.Runtime();
+    if (!std::exchange(started_, true)) runtime.Start();
+    // Virtual time must not outrun real work on other threads.
+    Workers::WaitUntilIdle(std::chrono::duration<double>(frameSeconds_));
+    frameTimes_.Measure([&] { runtime.RunFrame(frameSeconds_); });
+}
+
+void Driver::Wait(double seconds) {
+    for (int frames = RoundToInt(seconds / frameSeconds_); frames > 0; --frames) RunFrame();
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double elapsed = 0; !condition(); elapsed += frameSeconds_) {
+        if (elapsed >= seconds) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Driver::Down(Vec2 point) {
+    if (std::exchange(fingerDown_, true)) Service<Input>().FingerUp(kFinger);
+    Service<Input>().FingerDown(kFinger, ToPixel(point));
+    RunFrame();
+}
+
+void Driver::Move(Vec2 point) {
+    if (fingerDown_) Service<Input>().FingerMove(kFinger, ToPixel(point));
+    RunFrame();
+}
+
+void Driver::Up() {
+    if (std::exchange(fingerDown_, false)) Service<Input>().FingerUp(kFinger);
+    RunFrame();
+}
+
+std::optional<VisibleWidget> Driver::Find(std::string_view name, int index) const {
+    for (VisibleWidget& widget : Service<Interface>().VisibleWidgets()) {
+        if (widget.name == name && index-- == 0) return std::move(widget);
+    }
+    return std::nullopt;
+}
+
+Vec2 Driver::CentreOf(const VisibleWidget& widget) const {
+    const Vec2 share = widget.rect.Centre() / Service<Screen>().Size();
+    return {share.x, 1 - share.y};
+}
+
+void Driver::Tap(Vec2 point) {
+    if (fingerDown_) Up();
+    Down(point);
+    Up();
+}
+
+void Driver::Tap(std::string_view name, int index) {
+    std::optional<VisibleWidget> widget;
+    if (!RunUntil([&] { return (widget = Find(name, index)) && widget->tappable; }, 10)) {
+        throw std::runtime_error(fmt::format("{} stays {}", name, widget ? "disabled or covered" : "hidden"));
+    }
+    Tap(CentreOf(*widget));
+}
+
+Image Driver::Draw() { return Renderer().DrawToImage(Service<Screen>().width, Service<Screen>().height); }
+
+Platform::Renderer& Driver::Renderer() {
+    if (!graphics_) graphics_ = std::make_unique<Graphics>();
+    return graphics_->renderer;
+}
+
+FrameTimes Driver::TakeFrameTimes() { return std::exchange(frameTimes_, {}); }
+
+}  // namespace Playtest
