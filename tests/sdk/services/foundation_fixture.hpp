@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/storage/files.hpp"
+#include "sdk/services/config/config.hpp"
+#include "sdk/services/foundation/application_info.hpp"
+#include "support/engine_test.hpp"
+
+namespace Testing {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+/// A runtime whose shipped files are the test's own: none, until it writes some.
+class FoundationTest : public EngineTest {
+protected:
+    FoundationTest() {
+        auto info = Tavrin::ApplicationInfo::FromRuntime();
+        info.dataPath = assets.Path();
+        info.streamingAssetsPath = assets.Path() / "streaming";
+        Tavrin::ApplicationInfo::Initialize(info);
+    }
+
+    void ShipCatalog(const std::string& text) {
+        Engine::Files::Replace(assets.Path() / "streaming/Tavrin/Configuration/Catalog.json", text);
+    }
+
+    void ShipManifest(const std::string& text) {
+        Engine::Files::Replace(assets.Path() / "resources/tavrin_data.json", text);
+    }
+
+    void StartConfig(const std::string& catalog) {
+        ShipCatalog(catalog);
+        Tavrin::Sdk::Configuration::Config::Initialize().Result();
+    }
+
+    std::vector<std::string> TakeWarnings() { return Take(Engine::Log::Level::Warning); }
+    std::vector<std::string> TakeInfos() { return Take(Engine::Log::Level::Info); }
+
+    TemporaryDirectory assets;
+};
+
+}  // namespace Testing

@@ -1,0 +1,114 @@
+#include <nlohmann/json.hpp>
+
+#include "sdk/services/foundation/errors.hpp"
+#include "sdk/services/foundation/file_system.hpp"
+#include "sdk/services/foundation/reflection_utility.hpp"
+#include "sdk/services/foundation_fixture.hpp"
+
+namespace Testing::Shapes {
+
+struct Shape {
+    virtual ~Shape() = default;
+    virtual int Corners() const = 0;
+};
+struct Labelled {
+    virtual ~Labelled() = default;
+    std::string label = "square";
+};
+struct Polygon : Shape {};
+struct Square : Labelled, Polygon {
+    int Corners() const override { return 4; }
+};
+
+namespace {
+
+using namespace Tavrin;
+
+TEST(ReflectionUtility, FindsClassesByBaseAndNameAndCreatesThemThroughAnyBase) {
+    const Type* shape = &ReflectionUtility::RegisterInterface<Shape>();
+    const Type* polygon = &ReflectionUtility::Register<Polygon, Shape>();
+    const Type* square = &ReflectionUtility::Register<Square, Labelled, Shape>().FormerlyKnownAs("Old.Box");
+    ReflectionUtility::Register<Square, Shape>();
+
+    EXPECT_THAT(ReflectionUtility::GetImplementingTypes<Shape>(), ElementsAre(square));
+    EXPECT_THAT(
+        ReflectionUtility::GetImplementingTypes<Shape>(TypeFilters::IncludeAbstract | TypeFilters::IncludeInterfaces),
+        ElementsAre(shape, polygon, square));
+    EXPECT_EQ(ReflectionUtility::GetType("Testing.Shapes.Square"), square);
+    EXPECT_EQ(ReflectionUtility::GetType("Old.Box"), square);
+    EXPECT_EQ(ReflectionUtility::GetType("Square"), nullptr);
+
+    EXPECT_EQ(ReflectionUtility::CreateInstance<Shape>(square)->Corners(), 4);
+    EXPECT_EQ(ReflectionUtility::CreateInstance<Labelled>(square)->label, "square");
+    EXPECT_EQ(ReflectionUtility::CreateInstance<std::string>(square), nullptr);
+    EXPECT_THROW(ReflectionUtility::CreateInstance<Shape>(polygon), std::logic_error);
+}
+
+class FileSystemTest : public FoundationTest {
+protected:
+    static std::optional<FileOperationError> ErrorOf(const std::function<void()>& operation) {
+        try {
+            operation();
+            return std::nullopt;
+        } catch (const FileOperationException& error) {
+            return error.Error();
+        }
+    }
+
+    IFileSystem& files = IFileSystem::Default();
+    TargetDirectory persistent = TargetDirectory::Persistent();
+    std::string root = dataDirectory.Path() / "Tavrin";
+};
+
+TEST_F(FileSystemTest, WritesListsReadsAndDeletesInTheSdksFolder) {
+    files.WriteTextFile("a/one.json", persistent, "old");
+    files.WriteTextFile("a/one.json", persistent, "x\r\n\ny\n");
+    files.WriteTextFile("a/note.txt", persistent, "");
+    const auto written = files.WriteTextFileAsync("a/b/two.json", persistent, "2");
+    ASSERT_TRUE(RunUntil([&] { return written.IsDone(); }));
+
+    EXPECT_THAT(files.EnumerateFiles("a", persistent), ElementsAre(root + "/a/note.txt", root + "/a/one.json"));
+    EXPECT_THAT(files.EnumerateFiles("a", persistent, {"*.json", true}),
+                ElementsAre(root + "/a/b/two.json", root + "/a/one.json"));
+    EXPECT_THAT(files.EnumerateFiles("missing", persistent), IsEmpty());
+    EXPECT_THAT(files.ReadTextFileLines("a/one.json", persistent), ElementsAre("x", "", "y"));
+
+    files.DeleteFile("a/one.json", persistent);
+    const auto read = files.TryReadTextFileAsync("a/one.json", persistent);
+    ASSERT_TRUE(RunUntil([&] { return read.IsDone(); }));
+    EXPECT_EQ(read.Result(), std::nullopt);
+}
+
+TEST_F(FileSystemTest, AFullDiskKeepsTheOldTextAndLeavesNoTemporaryFile) {
+    files.WriteTextFile("save.json", persistent, "old");
+    std::filesystem::create_symlink("/dev/full", root + "/save.json.tmp");
+
+    EXPECT_EQ(ErrorOf([&] { files.WriteTextFile("save.json", persistent, "new"); }), FileOperationError::NoDiskSpace);
+    EXPECT_EQ(files.ReadTextFile("save.json", persistent), "old");
+    EXPECT_FALSE(std::filesystem::exists(root + "/save.json.tmp"));
+}
+
+TEST_F(FileSystemTest, RefusesMissingLockedAndShippedFiles) {
+    EXPECT_THAT([&] { files.ReadTextFile("none", persistent); },
+                ::testing::ThrowsMessage<FileOperationException>(
+                    StartsWith("File operation at " + root + "/none failed. Error: FileNotFound. Reason: ")));
+    EXPECT_THROW(files.WriteTextFile("x", TargetDirectory::StreamingAssets(), ""), InvalidOperationException);
+
+    const std::string log = root + "/logs/log.txt";
+    auto writer = files.OpenWritingStream(log, FileMode::Create, FileShare::Read);
+    writer->Write("a");
+    EXPECT_EQ(ErrorOf([&] { files.OpenWritingStream(log, FileMode::Create, FileShare::Read); }),
+              FileOperationError::SharingViolation);
+    writer.reset();
+    files.OpenWritingStream(log, FileMode::Append, FileShare::None)->Write("b");
+    EXPECT_THAT(files.ReadTextFileLines(log), ElementsAre("ab"));
+}
+
+TEST(ParseJson, RefusesDeepNestingButNotBracketsInsideTexts) {
+    EXPECT_THROW(ParseJson(std::string(5000, '[') + std::string(5000, ']')), std::runtime_error);
+    const std::string brackets = "[\"\\\"" + std::string(5000, '[') + "\\\\\"]";
+    EXPECT_TRUE(ParseJson(brackets).is_array());
+}
+
+}  // namespace
+}  // namespace Testing::Shapes
