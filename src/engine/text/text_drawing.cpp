@@ -11,14 +11,19 @@ constexpr float kWidestOutline = 0.2f;
 /// The quads of one layer of a text, gathered so that the list batches them as one thing.
 class GlyphRun {
 public:
-    GlyphRun(DrawList& list, DrawStyle style, const Mat4& transform, float fontSize)
-        : list_(list), style_(std::move(style)), transform_(transform), fontSize_(fontSize) {}
+    GlyphRun(DrawList& list, DrawStyle style, const Mat4& transform, const TextLayout& layout)
+        : list_(list), style_(std::move(style)), transform_(transform), fontSize_(layout.fontSize) {
+        vertices_.reserve(8 * layout.glyphs.size());
+        indices_.reserve(12 * layout.glyphs.size());
+    }
 
     void Add(const Glyph& glyph, Vec2 pen, const Color& color) {
         const GlyphPicture& picture = Font::Get().PictureOf(glyph);
         if (!picture.texture) return;
-        if (picture.texture != style_.texture) Flush();
-        style_.texture = picture.texture;
+        if (picture.texture != style_.texture) {
+            Flush();
+            style_.texture = picture.texture;
+        }
         style_.mode = glyph.emoji ? DrawMode::Picture : DrawMode::Glyph;
 
         const auto first = static_cast<std::uint32_t>(vertices_.size());
@@ -54,9 +59,10 @@ void DrawText(DrawList& list, const DrawStyle& base, const Mat4& transform, cons
     DrawStyle outlined = base;
     outlined.outlineColor = style.outlineColor.WithAlpha(1.0f);
     outlined.outlineWidth = std::min(style.outline, kWidestOutline) / (2.0f * Font::kSpread);
-    GlyphRun backing(list, outlined, transform, layout.fontSize);
+    GlyphRun backing(list, outlined, transform, layout);
     const auto addBacking = [&](float drop) {
-        const Color color = style.outlineColor.WithAlpha(style.outlineColor.a * alpha);
+        // The layers lie over each other, so they must fade faster than the fill to seem to fade with it.
+        const Color color = style.outlineColor.WithAlpha(style.outlineColor.a * alpha * alpha);
         for (const PlacedGlyph& placed : layout.glyphs) {
             if (!placed.glyph->emoji) backing.Add(*placed.glyph, placed.pen - Vec2(0.0f, drop), color);
         }
@@ -65,7 +71,7 @@ void DrawText(DrawList& list, const DrawStyle& base, const Mat4& transform, cons
     if (style.outline > 0.0f) addBacking(0.0f);
     backing.Flush();
 
-    GlyphRun fill(list, base, transform, layout.fontSize);
+    GlyphRun fill(list, base, transform, layout);
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Color color =
             placed.glyph->emoji ? Color{1.0f, 1.0f, 1.0f, 1.0f} : placed.color.value_or(style.color.WithAlpha(1.0f));

@@ -44,8 +44,8 @@ public:
     TouchHit HitTest(Vec2 pixel) const;
     /// Whether the interface keeps a touch at that pixel from the game.
     bool Blocks(Vec2 pixel) const { return HitTest(pixel).widget != nullptr; }
-    /// From back to front.
-    std::vector<VisibleWidget> VisibleWidgets() const;
+    /// From back to front; with a name, only those that bear it.
+    std::vector<VisibleWidget> VisibleWidgets(std::string_view name = {}) const;
 
     TextField* FocusedField() const { return focusedField_.Get(); }
     void Focus(TextField* field);

@@ -6,6 +6,8 @@
 namespace Engine {
 namespace {
 
+Rect ScreenPixels() { return Rect::FromCorners(Vec2(0), Service<Screen>().Size()); }
+
 bool FacesScreen(const Canvas& canvas) { return canvas.WorldToScreen(canvas.Object().Position()).z >= 0; }
 
 Vec2 PixelOnSurface(const Canvas& canvas, Vec2 pixel) { return canvas.IsInWorld() ? canvas.FromScreen(pixel) : pixel; }
@@ -32,6 +34,7 @@ Widget* ControlAround(Widget* widget) {
 
 TouchHit Interface::HitTest(Vec2 pixel) const {
     TouchHit hit;
+    if (!ScreenPixels().Contains(pixel)) return hit;
     const std::vector<Canvas*> canvases = OrderedCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && !hit.widget; ++canvas) {
         if ((*canvas)->Object().IsPaused() || !FacesScreen(**canvas)) continue;
@@ -46,16 +49,16 @@ TouchHit Interface::HitTest(Vec2 pixel) const {
     return hit;
 }
 
-std::vector<VisibleWidget> Interface::VisibleWidgets() const {
-    const Rect screen = Rect::FromCorners(Vec2(0), Service<Screen>().Size());
+std::vector<VisibleWidget> Interface::VisibleWidgets(std::string_view name) const {
     std::vector<VisibleWidget> visible;
     for (Canvas* canvas : OrderedCanvases()) {
         if (!FacesScreen(*canvas)) continue;
         WalkWidgets(*canvas, WalkFor::Touching, [&](Widget& widget, const WidgetContext& context) {
+            if (!name.empty() && widget.Name() != name) return;
             Rect box = context.BoxOf(widget.LocalRect());
             if (context.style.clip) box = box.Intersection(*context.style.clip);
             if (!widget.HasPresence() || IsInsideOut(box)) return;
-            const Rect rect = SurfaceOnScreen(*canvas, box).Intersection(screen);
+            const Rect rect = SurfaceOnScreen(*canvas, box).Intersection(ScreenPixels());
             if (IsInsideOut(rect) || (rect.IsEmpty() && !widget.LocalRect().IsEmpty())) return;
             const bool tappable = dynamic_cast<Control*>(&widget) && HitTest(rect.Centre()).control == &widget;
             visible.push_back({widget, widget.Name(), rect, widget.Caption(), tappable});

@@ -48,7 +48,6 @@ std::vector<Region> Sectors(Vec2 centre, float amount, float turnSign) {
 }
 
 std::vector<Region> FilledRegions(const Rect& rect, FillDirection direction, float amount) {
-    if (amount >= 1) return {Region()};
     switch (direction) {
         case FillDirection::Right:
             return {{HalfPlane{rect.PointAt(Vec2(amount)), {-1, 0}}}};
@@ -63,28 +62,58 @@ std::vector<Region> FilledRegions(const Rect& rect, FillDirection direction, flo
     }
 }
 
-/// The sprite's nine patches, less the empty ones: one only, when it has no border.
-std::vector<Polygon> Patches(const Sprite& sprite, const Rect& rect, float borderScale, Color color) {
+struct Triangles {
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+/// A grid of four by four vertices, and the triangles of those of its nine patches that have any area.
+Triangles Slice(const Sprite& sprite, const Rect& rect, float borderScale, Color color) {
     const Vec2 low(sprite.border.x, sprite.border.y);
     const Vec2 high(sprite.border.z, sprite.border.w);
     const Vec2 room = rect.Size() / glm::max(low + high, 1e-6f);
     const float scale = std::min({borderScale, room.x, room.y});
+    std::array places{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
+    for (int axis = 0; axis < 2; ++axis) {
+        // A middle squeezed to a sliver would be drawn from a coarse mipmap, and show as a seam; the
+        // corners take up its room instead.
+        const float corners = low[axis] + high[axis];
+        const float sliver = scale * std::min(sprite.size[axis] - corners, corners) / 4;
+        if (places[2][axis] - places[1][axis] > sliver) continue;
+        places[1][axis] = places[2][axis] =
+            Lerp(places[0][axis], places[3][axis], low[axis] / std::max(corners, 1e-6f));
+    }
     const Vec2 spriteSize = glm::max(sprite.size, 1e-6f);
-    const std::array places{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
     const std::array uvs{sprite.uv.Min(), sprite.uv.PointAt(low / spriteSize),
                          sprite.uv.PointAt(1.0f - high / spriteSize), sprite.uv.Max()};
-    const auto vertex = [&](int x, int y) {
-        return DrawVertex{{places[x].x, places[y].y, 0}, {uvs[x].x, uvs[y].y}, color};
-    };
 
-    std::vector<Polygon> patches;
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            if (places[x].x >= places[x + 1].x || places[y].y >= places[y + 1].y) continue;
-            patches.push_back({vertex(x, y), vertex(x, y + 1), vertex(x + 1, y + 1), vertex(x + 1, y)});
+    Triangles grid;
+    grid.vertices.reserve(16);
+    grid.indices.reserve(54);
+    for (std::uint32_t i = 0; i < 16; ++i) {
+        const std::uint32_t x = i % 4, y = i / 4;
+        grid.vertices.push_back({{places[x].x, places[y].y, 0}, {uvs[x].x, uvs[y].y}, color});
+        if (x == 3 || y == 3 || places[x].x >= places[x + 1].x || places[y].y >= places[y + 1].y) continue;
+        grid.indices.insert(grid.indices.end(), {i, i + 4, i + 5, i, i + 5, i + 1});
+    }
+    return grid;
+}
+
+Triangles PartWithin(const Triangles& whole, const std::vector<Region>& regions) {
+    Triangles part;
+    const auto corner = [&whole](std::size_t i) { return whole.vertices[whole.indices[i]]; };
+    for (const Region& region : regions) {
+        for (std::size_t i = 0; i < whole.indices.size(); i += 3) {
+            Polygon polygon{corner(i), corner(i + 1), corner(i + 2)};
+            for (const HalfPlane& plane : region) polygon = Cut(polygon, plane);
+            const auto first = static_cast<std::uint32_t>(part.vertices.size());
+            for (std::uint32_t last = 2; last < polygon.size(); ++last) {
+                part.indices.insert(part.indices.end(), {first, first + last - 1, first + last});
+            }
+            part.vertices.insert(part.vertices.end(), polygon.begin(), polygon.end());
         }
     }
-    return patches;
+    return part;
 }
 
 }  // namespace
@@ -117,27 +146,16 @@ void Picture::Draw(DrawList& list, const WidgetContext& context) const {
     if ((!sprite && !solid) || tint.a < kFadedOut || fillAmount <= 0) return;
 
     const Rect rect = ShownRect();
-    const std::vector<Polygon> patches = Patches(sprite, rect, borderScale, tint);
-    std::vector<DrawVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    for (const Region& region : FilledRegions(rect, fillDirection, fillAmount)) {
-        for (Polygon polygon : patches) {
-            for (const HalfPlane& plane : region) polygon = Cut(polygon, plane);
-            const auto first = static_cast<std::uint32_t>(vertices.size());
-            for (std::uint32_t i = 2; i < polygon.size(); ++i)
-                indices.insert(indices.end(), {first, first + i - 1, first + i});
-            vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-        }
-    }
-    if (indices.empty()) return;
-    for (DrawVertex& vertex : vertices) vertex.position = context.transform * Vec4(vertex.position, 1);
+    Triangles shape = Slice(sprite, rect, borderScale, tint);
+    if (fillAmount < 1) shape = PartWithin(shape, FilledRegions(rect, fillDirection, fillAmount));
+    for (DrawVertex& vertex : shape.vertices) vertex.position = context.transform * Vec4(vertex.position, 1);
 
     DrawStyle style = context.style;
     style.texture = sprite.texture;
     style.additive = additive;
     if (silhouette) style.mode = DrawMode::Silhouette;
     if (masksChildren) style.mask = nullptr;
-    list.AddTriangles(style, vertices, indices);
+    list.AddTriangles(style, shape.vertices, shape.indices);
 }
 
 }  // namespace Engine

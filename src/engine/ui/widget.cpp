@@ -179,6 +179,7 @@ void Widget::Resolve() {
     if (std::exchange(resolvedRect_, LocalRect()) == LocalRect()) return;
     OnResized();
     ForEachChildWidget(Object(), [](Widget& child) { child.Resolve(); });
+    resized.Emit();
 }
 
 void Widget::ResolveTree() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/signal.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/text/text_style.hpp"
 #include "engine/ui/placeable.hpp"
@@ -35,6 +36,8 @@ public:
     bool ignoresLayout = false;
     bool clips = false;
     float clipRadius = 0;
+    /// The local rectangle has changed, and the children have followed.
+    Signal<> resized;
 
     // Children. Each is a new object of that name.
 
