@@ -102,7 +102,7 @@ AtlasEntry DecorEntry(Decor decor) {
         case Decor::Rounded:
             return WhiteShape({72, 72}, Vec4(32), Shape::Box({1, 1}, {71, 71}, 28));
         case Decor::Capsule:
-            return WhiteShape({72, 64}, {32, 0, 32, 0}, Shape::Box({1, 1}, {71, 63}, 31));
+            return WhiteShape({72, 64}, Vec4(32), Shape::Box({1, 1}, {71, 63}, 31));
         case Decor::Frame:
             return WhiteShape({96, 96}, Vec4(42),
                               Shape::Box({1, 1}, {95, 95}, 38) - Shape::Box({12, 12}, {84, 84}, 27));
@@ -125,7 +125,7 @@ AtlasEntry DecorEntry(Decor decor) {
         case Decor::Panel:
             return PaintedEntry({160, 208}, {72, 88, 72, 72}, PaintPanel);
         case Decor::Track:
-            return PaintedEntry({72, 64}, {32, 0, 32, 0}, PaintTrack);
+            return PaintedEntry({72, 64}, Vec4(32), PaintTrack);
         case Decor::Bubble:
             return PaintedEntry({96, 96}, Vec4(44), PaintBubble);
         case Decor::BubbleTail:

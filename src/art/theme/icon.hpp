@@ -39,6 +39,7 @@ enum class Icon {
     ArrowRight,
     ArrowUp,
     ArrowDown,
+    GuideArrow,
     Upgrade,
     Play,
     Skip,

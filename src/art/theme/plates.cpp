@@ -20,7 +20,7 @@ Shape PaintSlab(Painter& painter, const Shape& whole, const Shades& shades, floa
 }
 
 void PaintButton(Painter& painter, const Shades& shades) {
-    PaintSlab(painter, Shape::Box({1, 1}, painter.Size() - 1.0f, 38), shades, 6, 14,
+    PaintSlab(painter, Shape::Box({1, 1}, painter.Size() - 1.0f, 40), shades, 7, 15,
               Lerp(shades.light, shades.base, 0.15f));
     painter.Fill(
         Shape::Box({14, 15}, {painter.Size().x - 14, 120}, 25) & Shape::Box({14, 0}, {painter.Size().x - 14, 54}, 12),
@@ -30,12 +30,12 @@ void PaintButton(Painter& painter, const Shades& shades) {
 
 void PaintRoundButton(Painter& painter, const Shades& shades) {
     const Vec2 middle = painter.Size() / 2.0f;
-    PaintSlab(painter, Shape::Circle(middle, middle.x - 1), shades, 6, 11, shades.light);
+    PaintSlab(painter, Shape::Circle(middle, middle.x - 1), shades, 7, 12, shades.light);
     painter.Fill(Shape::Arc(middle, middle.x - 19, -58, -30, 7), Sheen(0.8f));
 }
 
 void PaintCard(Painter& painter, const Shades& shades) {
-    PaintSlab(painter, Shape::Box({1, 1}, painter.Size() - 1.0f, 30), shades, 5, 9,
+    PaintSlab(painter, Shape::Box({1, 1}, painter.Size() - 1.0f, 30), shades, 6, 9,
               Lerp(shades.light, shades.base, 0.35f));
 }
 
@@ -53,10 +53,10 @@ void PaintFill(Painter& painter, const Shades& shades) {
 void PaintRibbon(Painter& painter, const Shades& shades) {
     const float middle = painter.Size().x / 2;
     const Shape tails = Shape::Polygon({{11, 48}, {96, 48}, {96, 149}, {11, 149}, {34, 98}}, 4).Paired(middle);
-    painter.Fill(tails.Grown(6), shades.outline);
+    painter.Fill(tails.Grown(6.5f), shades.outline);
     painter.Fill(tails, Brush::Vertical(44, Lerp(shades.base, shades.dark, 0.4f), 150, shades.dark));
     painter.Fill(Shape::Polygon({{62, 120}, {102, 120}, {102, 154}}).Paired(middle), shades.outline);
-    PaintSlab(painter, Shape::Box({54, 1}, {2 * middle - 54, 132}, 22), shades, 6, 11,
+    PaintSlab(painter, Shape::Box({54, 1}, {2 * middle - 54, 132}, 22), shades, 7, 11,
               Lerp(shades.light, shades.base, 0.2f));
 }
 
@@ -85,17 +85,17 @@ AtlasEntry PlateEntry(Plate plate, Tone tone) {
     };
     switch (plate) {
         case Plate::Button:
-            return entry({96, 128}, {42, 54, 42, 42}, PaintButton);
+            return entry({96, 128}, {44, 58, 44, 44}, PaintButton);
         case Plate::RoundButton:
             return entry({144, 144}, {}, PaintRoundButton);
         case Plate::Card:
             return entry({80, 128}, {34, 42, 34, 36}, PaintCard);
         case Plate::Pill:
-            return entry({72, 64}, {32, 0, 32, 0}, PaintPill);
+            return entry({72, 64}, Vec4(32), PaintPill);
         case Plate::Fill:
-            return entry({56, 48}, {24, 0, 24, 0}, PaintFill);
+            return entry({56, 48}, Vec4(24), PaintFill);
         case Plate::Ribbon:
-            return entry({232, 160}, {110, 0, 110, 0}, PaintRibbon);
+            return entry({232, 160}, {110, 80, 110, 80}, PaintRibbon);
         case Plate::Seal:
             return StickerEntry([tone](Sticker& sticker) {
                 sticker.Part(Shape::Star({50, 48.5f}, 12, 40, 33, 3.5f), tone);

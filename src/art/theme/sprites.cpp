@@ -9,6 +9,8 @@ namespace Art {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
+constexpr float kPixelsPerUnit = 2;
+constexpr float kIconUnits = 64;
 constexpr int kIconPixels = 152;
 constexpr int kLargeIconPixels = 256;
 
@@ -56,9 +58,16 @@ ThemeSprites PackTheme() {
     theme.decor.resize(kDecorCount);
     for (int i = 0; i < kDecorCount; ++i) entries.push_back(DecorEntry(static_cast<Decor>(i)));
 
-    const std::vector<Sprite> sprites = PackAtlas(std::move(entries), kAtlasWidth);
+    std::vector<Sprite> sprites = PackAtlas(std::move(entries), kAtlasWidth);
+    for (Sprite& sprite : sprites) {
+        sprite.size /= kPixelsPerUnit;
+        sprite.border /= kPixelsPerUnit;
+    }
     auto next = sprites.begin();
-    for (NamedSprite& icon : theme.icons) icon.sprite = *next++;
+    for (NamedSprite& icon : theme.icons) {
+        icon.sprite = *next++;
+        icon.sprite.size = Vec2(kIconUnits);
+    }
     for (NamedSprite& flag : theme.flags) flag.sprite = *next++;
     for (Sprite& plate : theme.plates) plate = *next++;
     for (Sprite& decor : theme.decor) decor = *next++;

@@ -14,9 +14,9 @@ enum class Plate {
     Button,       ///< Sliced. Glossy, with a lip.
     RoundButton,  ///< The same, as a disc.
     Card,         ///< Sliced. A calm outlined face for tiles and rows.
-    Pill,         ///< Sliced. An outlined capsule for badges, 64 high.
-    Fill,         ///< Sliced. A capsule without outline, for the inside of a bar, 48 high.
-    Ribbon,       ///< Sliced across. A title banner with folded ends, 160 high.
+    Pill,         ///< Sliced. An outlined capsule for badges.
+    Fill,         ///< Sliced. A capsule without outline, for the inside of a bar.
+    Ribbon,       ///< Sliced. A title banner with folded ends, 80 high.
     Seal,         ///< A starburst for "new" and "x3".
     Car,          ///< A little car heading right.
 };
@@ -26,10 +26,10 @@ inline constexpr int kPlateCount = static_cast<int>(Plate::Car) + 1;
 /// Backgrounds and effects. Those up to `Fade` are white, made to be tinted.
 enum class Decor {
     Square,
-    Rounded,  ///< Sliced, corner radius 28.
-    Capsule,  ///< Sliced, 64 high.
+    Rounded,  ///< Sliced, corner radius 14.
+    Capsule,  ///< Sliced.
     Frame,    ///< Sliced. The outline of a card, to show a choice.
-    Shadow,   ///< Sliced. A blurred box whose edge lies 24 inside the picture.
+    Shadow,   ///< Sliced. A blurred box whose edge lies 12 inside the picture.
     Circle,
     Ring,
     Glow,
@@ -38,9 +38,9 @@ enum class Decor {
     Sparkle,
     Fade,        ///< Solid at the top, clear at the bottom.
     Panel,       ///< Sliced. The body of a dialogue.
-    Track,       ///< Sliced. A dark outlined capsule behind counters and bars, 64 high.
+    Track,       ///< Sliced. A dark outlined capsule behind counters and bars.
     Bubble,      ///< Sliced. The body of a speech bubble.
-    BubbleTail,  ///< Points down; its top 12 units overlap the bubble.
+    BubbleTail,  ///< Points down; its top 6 units overlap the bubble.
     Pointer,     ///< An outlined white triangle pointing down, for wheels and scales.
     Dot,         ///< A plain red notification dot.
 };
@@ -52,8 +52,8 @@ struct NamedSprite {
     Sprite sprite;
 };
 
-// Every sprite of the theme lies in one texture, so a screen made of them is drawn in one go. The texture is painted
-// when it is first drawn: asking for sprites costs nothing.
+// Sizes are canvas units; an icon is 64 square. Every sprite of the theme lies in one texture, so a screen made of them
+// is drawn in one go. The texture is painted when it is first drawn: asking for sprites costs nothing.
 
 const Sprite& SpriteOf(Icon icon);
 const Sprite& SpriteOf(Plate plate, Tone tone);

@@ -102,6 +102,11 @@ public:
         return Me();
     }
 
+    /// For a piece that a builder made, which should bear the name of the field it goes into.
+    Self& Named(std::string name) {
+        Me().Object().name = std::move(name);
+        return Me();
+    }
     /// Wires a component's field to this widget, to its object or to its group.
     template <class T>
     Self& Into(Ref<T>& field) {

@@ -55,6 +55,7 @@ constexpr IconDrawing kDrawings[] = {
     {Icon::ArrowRight, "ArrowRight", [](Sticker& sticker) { sticker.Part(Arrow(90), Tone::White); }},
     {Icon::ArrowUp, "ArrowUp", [](Sticker& sticker) { sticker.Part(Arrow(0), Tone::White); }},
     {Icon::ArrowDown, "ArrowDown", [](Sticker& sticker) { sticker.Part(Arrow(180), Tone::White); }},
+    {Icon::GuideArrow, "GuideArrow", [](Sticker& sticker) { sticker.Part(Arrow(180), Tone::Yellow); }},
     {Icon::Upgrade, "Upgrade", DrawUpgrade},
     {Icon::Play, "Play",
      [](Sticker& sticker) {

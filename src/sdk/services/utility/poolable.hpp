@@ -7,6 +7,10 @@
 #include "engine/scene/component.hpp"
 #include "sdk/services/utility/pool.hpp"
 
+namespace Engine {
+class ParticleEmitter;
+}
+
 namespace Tavrin {
 
 /// How to make copies of one kind of object. A pool belongs to one instance of this, whatever its name.
@@ -39,6 +43,17 @@ class PoolableObject : public PoolableComponent {
 public:
     void OnSpawned() override;
     void OnReleased() override;
+};
+
+/// Plays the emitter on its object when it is taken out, and puts itself back when the last particle has gone.
+class PoolableParticle : public PoolableComponent {
+public:
+    void OnCreate() override;
+    void OnSpawned() override;
+    void OnReleased() override;
+
+private:
+    Engine::ParticleEmitter& Emitter() const;
 };
 
 }  // namespace Tavrin
