@@ -33,8 +33,9 @@ Button& AddSwitch(Widget& parent, std::string name, bool on) {
 }  // namespace
 
 Button& AddBareButton(Widget& parent, std::string name, const Sprite& sprite, Vec2 size) {
-    Button& button = parent.AddWidget<SinkingButton>(std::move(name)).At(0, 0).Sized(size.x, size.y);
+    Button& button = parent.AddWidget<SinkingButton>(std::move(name)).At(0, 0);
     button.SetSprite(sprite);
+    SizeSliced(button, size);
     return button;
 }
 

@@ -19,7 +19,9 @@ TextStyle StyleOn(Tone tone, float size) {
 }  // namespace
 
 Picture& AddCard(Widget& parent, std::string name, Vec2 size, Tone tone) {
-    return parent.AddPicture(std::move(name), SpriteOf(Plate::Card, tone)).Sized(size.x, size.y);
+    Picture& card = parent.AddPicture(std::move(name), SpriteOf(Plate::Card, tone));
+    SizeSliced(card, size);
+    return card;
 }
 
 Picture& AddWell(Widget& parent, std::string name, Vec2 size) {

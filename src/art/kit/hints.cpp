@@ -65,7 +65,7 @@ Joystick& AddJoystick(Widget& parent, std::string name) {
     stick.Base()
         .AddPicture("ring", SpriteOf(Decor::Ring))
         .Fill()
-        .Tinted(kWhite.WithAlpha(0.7f))
+        .Tinted(kWhite.WithAlpha(0.9f))
         .Object()
         .SetSiblingIndex(0);
     return stick;

@@ -21,6 +21,11 @@ Picture& AddCapsule(Widget& parent, std::string name, const Sprite& sprite) {
     return capsule;
 }
 
+void SizeSliced(Picture& picture, Vec2 size) {
+    picture.Sized(size.x, size.y);
+    if (size.y < picture.GetSprite().size.y) picture.borderScale = size.y / picture.GetSprite().size.y;
+}
+
 Widget& AddFittedRow(Widget& parent, std::string name, float margin, float spacing) {
     Widget& row = parent.AddWidget(std::move(name)).At(0, 0).Row(spacing);
     const auto fit = [&row, margin] {

@@ -12,6 +12,9 @@ namespace Art::Kit {
 Picture& AddIcon(Widget& parent, std::string name, const Artwork& icon, float size = 64);
 /// Fills the parent with a sliced sprite whose ends stay half circles at any height.
 Picture& AddCapsule(Widget& parent, std::string name, const Sprite& sprite);
+/// Sizes a sliced picture. Below the sprite's own height its corners shrink too, since squeezing only the middle
+/// would blur it into a seam.
+void SizeSliced(Picture& picture, Vec2 size);
 /// A centred row that shrinks as a whole when it gets wider than the parent less `margin` on each side.
 Widget& AddFittedRow(Widget& parent, std::string name, float margin = 12, float spacing = 6);
 

@@ -53,7 +53,14 @@ void Label::Invalidate() {
 }
 
 void Label::Draw(DrawList& list, const WidgetContext& context) const {
-    if (Label::HasPresence()) DrawText(list, context.style, context.transform, Lines(), style_, context.alpha);
+    if (!Label::HasPresence()) return;
+    TextStyle style = style_;
+    if (context.style.mode == DrawMode::Greyscale) {
+        const Color outline = style.outlineColor;
+        const float grey = (outline.r + outline.g + outline.b) / 3;
+        style.outlineColor = {grey, grey, grey, outline.a};
+    }
+    DrawText(list, context.style, context.transform, Lines(), style, context.alpha);
 }
 
 bool Label::HasPresence() const { return !text_.empty() && style_.color.a >= kFadedOut; }

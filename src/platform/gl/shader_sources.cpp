@@ -181,6 +181,9 @@ uniform float outlineWidth, clipRadius, coverage, silhouette;
 
 out vec4 result;
 
+// Leans towards the larger mipmap, which keeps small icons crisp.
+const float kSharpen = -0.6;
+
 void main() {
     vec4 color = vec4(vColor.rgb, 1.0);
 #if defined(GLYPH)
@@ -190,10 +193,10 @@ void main() {
     float rim = clamp((edge + outlineWidth) / pixel + 0.5, 0.0, 1.0) * min(edge * 50.0 + 25.0, 1.0);
     color = mix(vec4(outlineColor.rgb, 1.0) * (outlineColor.a * rim), color, fill);
 #elif defined(RECOLOR)
-    vec4 texel = texture(mainTexture, vUv);
+    vec4 texel = texture(mainTexture, vUv, kSharpen);
     color *= vec4(vec3(mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, silhouette)), texel.a);
 #elif defined(TEXTURE)
-    color *= texture(mainTexture, vUv);
+    color *= texture(mainTexture, vUv, kSharpen);
 #endif
     float alpha = vColor.a;
 #ifdef CLIP

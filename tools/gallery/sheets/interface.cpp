@@ -32,7 +32,10 @@ void BuildMenu(Widget& page) {
     Kit::AddMenuButton(right, "build", Icon::Hammer);
 
     Kit::AddBubble(page, "bubble", "Keep this car for your showroom!", {280, 100})->At(0, 210);
-    Kit::AddArrow(page, "arrow").At(0, 80);
+    Kit::AddArrow(page, "arrow").At(-80, 60);
+    Joystick& stick = Kit::AddJoystick(page, "joystick");
+    stick.OnPress({330, 530});
+    stick.OnDrag({360, 550}, true);
     Kit::AddSwipeHint(page, "hint", "hand", "SWIPE TO STEER")->At(0, -110);
     Widget& choice = page.AddWidget("choice").At(Anchor::Bottom, 0, 190).Row(20);
     Kit::AddButton(
@@ -118,6 +121,11 @@ const Family kInterface("interface", "The theme's icons, and sample screens made
     Sheet icons("icons", {.columns = 12, .cellWidth = 130, .cellHeight = 130});
     for (const auto& [name, sprite] : IconSprites()) AddSprite(icons, name, sprite);
     icons.Save();
+
+    Sheet atlas("atlas", {.columns = 1, .cellWidth = 1400, .cellHeight = 1800});
+    const TexturePtr& texture = SpriteOf(Icon::Coin).texture;
+    atlas.Add(std::to_string(texture->Width()) + " x " + std::to_string(texture->Height()), texture);
+    atlas.Save();
 
     Sheet kit("kit", {.columns = 4, .cellWidth = 540, .cellHeight = 960});
     const std::pair<const char*, void (*)(Widget&)> samples[] = {
