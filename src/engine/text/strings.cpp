@@ -40,6 +40,10 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
 
+std::size_t CharacterCount(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (std::size_t at; !from.empty() && (at = text.find(from)) != kNowhere; text.remove_prefix(at + from.size())) {

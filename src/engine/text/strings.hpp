@@ -14,6 +14,9 @@ std::string_view Trim(std::string_view text);
 /// These two change ASCII letters only.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// How many characters a UTF-8 text holds.
+std::size_t CharacterCount(std::string_view text);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Puts the arguments in place of "{0}", "{1}" and so on. Unlike a format string, a pattern from data can't fail.
 std::string FillIn(std::string_view pattern, const std::vector<std::string>& arguments);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/runtime.hpp"
+#include "sdk/services/analytics/bridge_services.hpp"
 #include "sdk/services/events/events.hpp"
 #include "sdk/services/foundation/sdk_info.hpp"
 #include "sdk/services/logging/logger.hpp"
@@ -32,6 +33,12 @@ Task<> ITavrinCorvelInitialization::InitializeAsync() { return Service<SecondPha
 void ITavrinCorvelInitialization::ValidateIntegration() const {
     const auto logger = LoggerFactory::Create<TavrinBridge>();
     for (const auto& [moduleId, version] : SdkInfo::Versions()) logger->LogInfo(moduleId + " " + version);
+}
+
+void ITavrinCorvelAnalytics::TrackAttributionEvent(const std::string& name) { TrackAttributionEvent(name, {}); }
+
+void ITavrinCorvelAnalytics::TrackAttributionEvent(const std::string& name, const EventData& parameters) {
+    TavrinBridgeServices::TrackAttributionEvent(name, parameters);
 }
 
 TavrinBridge& Bridge() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "sdk/prelude.hpp"
@@ -11,6 +12,8 @@ class IAdverts;
 }
 
 namespace ZizudaRovaz::TavrinCorvel {
+
+class EventData;
 
 /// How far the SDK's start-up has come.
 class ITavrinCorvelInitialization {
@@ -33,10 +36,14 @@ public:
     void ValidateIntegration() const;
 };
 
-/// An older way to report, which the SDK accepts and drops. Events that must arrive go through `Analytics`.
 class ITavrinCorvelAnalytics {
 public:
+    /// An older way to report, which the SDK accepts and drops. Events that must arrive go through `Analytics`.
     void TrackDesignEvent(std::string_view /*eventName*/, float /*eventValue*/ = 0) {}
+
+    /// To every attribution service.
+    void TrackAttributionEvent(const std::string& name);
+    void TrackAttributionEvent(const std::string& name, const EventData& parameters);
 };
 
 class TavrinBridge : public ITavrinCorvelInitialization, public ITavrinCorvelAds, public ITavrinCorvelAnalytics {

@@ -35,6 +35,10 @@ std::string ExceptionText(const std::exception_ptr& exception) {
     }
 }
 
+std::string TypeAndMessage(const std::exception& exception) {
+    return ShortTypeName(typeid(exception)) + " " + exception.what();
+}
+
 void LogException(const std::exception_ptr& exception) { Engine::Log::Error("{}", ExceptionText(exception)); }
 
 }  // namespace Tavrin

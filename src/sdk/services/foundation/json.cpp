@@ -8,8 +8,9 @@
 namespace Tavrin {
 namespace {
 
-bool NestsTooDeep(std::string_view text) {
+void CheckLimits(std::string_view text, std::size_t mostMembers) {
     int depth = 0;
+    std::size_t members = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -19,20 +20,21 @@ bool NestsTooDeep(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > kMaxJsonDepth) return true;
+            if (++depth > kMaxJsonDepth) {
+                throw std::runtime_error("JSON is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels.");
+            }
         } else if (c == '}' || c == ']') {
             --depth;
+        } else if (c == ':' && ++members > mostMembers) {
+            throw std::runtime_error("JSON has more than " + std::to_string(mostMembers) + " members.");
         }
     }
-    return false;
 }
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
-    if (NestsTooDeep(text)) {
-        throw std::runtime_error("JSON is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels.");
-    }
+Json ParseJson(std::string_view text, std::size_t mostMembers) {
+    CheckLimits(text, mostMembers);
     return Json::parse(text);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,7 +14,8 @@ using Json = nlohmann::ordered_json;
 /// Copying, comparing and printing a tree all recurse, so outside input must not choose the depth.
 inline constexpr int kMaxJsonDepth = 64;
 
-/// Throws a `std::exception` when the text is not JSON or nests deeper than `kMaxJsonDepth`.
-Json ParseJson(std::string_view text);
+/// Throws a `std::exception` when the text is not JSON, nests deeper than `kMaxJsonDepth`, or has more than
+/// `mostMembers` members in all its objects together.
+Json ParseJson(std::string_view text, std::size_t mostMembers = SIZE_MAX);
 
 }  // namespace Tavrin

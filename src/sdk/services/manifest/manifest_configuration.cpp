@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/files.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/text/strings.hpp"
 #include "sdk/services/config/serialization/config_members.hpp"
-#include "sdk/services/foundation/application_info.hpp"
+#include "sdk/services/foundation/resources.hpp"
 #include "sdk/services/logging/logger.hpp"
 
 namespace ZizudaRovaz::TavrinCorvel {
@@ -19,11 +18,11 @@ using Manifest = TavrinCorvelManifestConfiguration;
 std::string KeyOf(const Manifest::Path& path) { return fmt::format("{}", fmt::join(path, ".")); }
 
 std::optional<Manifest> LoadResource() {
-    const auto file = ApplicationInfo::Current().dataPath / "resources/tavrin_data.json";
     try {
-        if (!std::filesystem::exists(file)) return std::nullopt;
+        const auto text = LoadTextResource("tavrin_data");
+        if (!text) return std::nullopt;
         Manifest manifest;
-        Sdk::Configuration::ReadJson(ParseJson(Files::Read(file)), manifest);
+        Sdk::Configuration::ReadJson(ParseJson(*text), manifest);
         manifest.LoadRuntimeConfiguration();
         return manifest;
     } catch (const std::exception&) {

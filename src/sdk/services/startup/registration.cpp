@@ -1,5 +1,6 @@
 #include "sdk/services/startup/registration.hpp"
 
+#include "sdk/services/ab_bindings/varix_patch_source.hpp"
 #include "sdk/services/config/config.hpp"
 #include "sdk/services/foundation/reflection_utility.hpp"
 #include "sdk/services/logging/engine_log_output.hpp"
@@ -16,6 +17,7 @@ void RegisterPlugIns() {
 
     ReflectionUtility::Register<EngineLogOutput, ILogOutput>(
         [] { return std::make_shared<EngineLogOutput>(Config::GetHandle<LoggerConfig>()); });
+    ReflectionUtility::Register<Sdk::OstrandConfiguration::VarixPatchSource, Sdk::Configuration::IPatchSource>();
     ReflectionUtility::Register<InitializationSemaphore, ISdkInitializationSemaphore>();
     ReflectionUtility::Register<Privacy::GoogleUmpConsentProvider, Privacy::IConsentProvider>();
     ReflectionUtility::Register<Privacy::TrackingConsentProvider, Privacy::IConsentProvider>();

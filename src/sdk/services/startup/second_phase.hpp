@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "sdk/services/startup/customer_support.hpp"
@@ -18,9 +19,14 @@ public:
 
 private:
     Task<> StartServices();
+    void InitializeAnalytics();
+    void StartSessionAnalytics();
+    void OnApplicationPause(bool paused);
+    void PushConsents();
     Task<> InitializeInternetConnectivityDependantComponents();
     Task<> OnRemoteVariablesReady();
     void InitializeCustomerSupport();
+    std::function<void()> CompletionCallback();
 
     bool attempted_ = false;
     InitializationStatus status_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "sdk/services/analytics/analytics_properties.hpp"
+#include "sdk/services/foundation/background_file.hpp"
+
+namespace ZizudaRovaz::TavrinCorvel {
+
+/// The player's record at one level. Times are total gameplay seconds.
+struct LevelAnalytics {
+    int attempts = 0;  ///< Since the last win.
+    int previousWins = 0;
+    bool lastTryWins = false;
+    std::optional<std::int64_t> startedAt;
+    std::optional<std::int64_t> completedAt;  ///< Of the first win.
+
+    bool IsCompleted() const { return completedAt.has_value(); }
+    std::int64_t Duration() const {
+        return startedAt && completedAt ? std::max<std::int64_t>(*completedAt - *startedAt, 0) : 0;
+    }
+};
+
+struct LevelHistory {
+    int currentLevelId = 0;
+    std::map<int, LevelAnalytics> levels;
+};
+
+struct AdsHistory {
+    int interstitialAdsWatched = 0;
+    int rewardedAdsWatched = 0;
+};
+
+/// The history that events are stamped with. It loads itself when made; a file that is damaged is logged and started
+/// afresh. Main thread only.
+class AnalyticsDatabase {
+public:
+    static constexpr const char* kFilePath = "Analytics/analytics-database.json";
+    /// Where earlier versions kept it, in the key-value store.
+    static constexpr const char* kLegacyKey = "com.zizudarovaz.tavrincorvel.analytics-database";
+
+    AnalyticsDatabase();
+
+    /// Writes the file in the background; a failure is logged.
+    void Save();
+
+    LevelHistory levelHistory;
+    AdsHistory adsHistory;
+    AnalyticsProperties userProperties;
+
+private:
+    void LoadFile();
+    void Populate(const std::string& text);
+    std::string Serialize() const;
+    /// False, with the failure logged, when the file was not written.
+    Engine::Task<bool> Write();
+    Engine::Task<> MigrateLegacyCopy();
+
+    Tavrin::BackgroundFile file_;
+};
+
+}  // namespace ZizudaRovaz::TavrinCorvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ZizudaRovaz::Ostrand {
+
+template <class T>
+class DvrCollection;
+
+/// The typed read of a remote variable; `T` is bool, int, double or std::string. Main thread only.
+template <class T>
+class DynamicVariable {
+public:
+    /// The default when the key is not held as a `T`; also, with a warning, until the store is initialised.
+    static T Get(std::string_view key, const T& defaultValue);
+
+    /// How the store files a value.
+    static void Set(std::string_view key, const T& value);
+
+    static Ostrand::DvrCollection<T>& DvrCollection();
+};
+
+extern template class DynamicVariable<bool>;
+extern template class DynamicVariable<int>;
+extern template class DynamicVariable<double>;
+extern template class DynamicVariable<std::string>;
+
+}  // namespace ZizudaRovaz::Ostrand
+
+namespace Ostrand = ZizudaRovaz::Ostrand;
