@@ -68,6 +68,7 @@ CarDesign ReadDesign(const DataNode& row) {
     CarDesign design;
     design.paint = row.Get<Color>("paint");
     design.accent = row.Get<Color>("accent");
+    design.metallic = row.Get("metallic", design.metallic);
     design.body = ReadBody(row["body"]);
     design.cabin = ReadCabin(row["cabin"]);
     design.wheels = ReadWheels(row["wheels"]);

@@ -57,8 +57,9 @@ struct WheelDesign {
 
 /// Everything that shapes one model.
 struct CarDesign {
-    Color paint;   ///< As it leaves the factory.
-    Color accent;  ///< Of stripes, a contrasting roof and the like; never repainted.
+    Color paint;         ///< As it leaves the factory.
+    Color accent;        ///< Of stripes, a contrasting roof and the like; never repainted.
+    float metallic = 0;  ///< Of the paint, whatever its colour: 0 solid, 1 a mirror.
     BodyDesign body;
     CabinDesign cabin;
     WheelDesign wheels;

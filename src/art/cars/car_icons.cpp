@@ -58,7 +58,7 @@ TexturePtr RimIcon(int index) {
 TexturePtr SpoilerIcon(int index) {
     const SpoilerShape shape = SpoilerShapes().at(CarParts().spoilers.at(index).shape);
     const Material painted{.paint = CarParts().paints.front().color};
-    return Icon("spoiler", index, kPartPixels, {.model = Drawn(shape, painted), .yaw = 142, .pitch = 24});
+    return Icon("spoiler", index, kPartPixels, {.model = Drawn(shape, painted), .yaw = 40, .pitch = 22});
 }
 
 TexturePtr TintIcon(int index) {
@@ -67,7 +67,7 @@ TexturePtr TintIcon(int index) {
 }
 
 TexturePtr CoatingIcon(int index) {
-    const auto draw = [](MeshBuilder& builder) { builder.Use(Finish::kPaint).Sphere(Vec3(0), 0.8f, 36); };
+    const auto draw = [](MeshBuilder& builder) { builder.Use(Finish::kPaint).Sphere(Vec3(0), 1, 36); };
     const Material coated{.pattern = CarParts().coatings.at(index).texture};
     return Icon("coating", index, kPartPixels, {.model = Drawn(draw, coated), .yaw = 170, .pitch = 10});
 }

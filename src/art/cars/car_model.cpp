@@ -15,7 +15,7 @@
 namespace Art {
 namespace {
 
-constexpr Color kStockGlass = Color::Hex(0x0e2444, 0.8f);
+constexpr Color kStockGlass = Color::Hex(0x0e2a54, 0.72f);
 
 using MeshSource = std::function<MeshPtr(Detail)>;
 
@@ -226,7 +226,7 @@ private:
     const CarInfo& info_;
     const CarOptions options_;
     const Hull hull_;
-    const MaterialPtr paint_ = MakeMaterial({.paint = info_.design.paint});
+    const MaterialPtr paint_ = MakeMaterial({.paint = info_.design.paint, .paintMetal = info_.design.metallic});
     CarModel car_;
 };
 

@@ -9,7 +9,7 @@
 namespace Art {
 
 /// For the `Material::color` of `CarModel::lamps`.
-inline constexpr Color kLampsOff{0.86f, 0.86f, 0.86f, 1};
+inline constexpr Color kLampsOff{0.92f, 0.92f, 0.92f, 1};
 inline constexpr Color kLampsOn{1, 1, 1, 1};
 
 struct CarOptions {

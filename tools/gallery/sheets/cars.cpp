@@ -31,9 +31,9 @@ void EveryCar(const std::string& name, const std::function<void(SceneObject&, in
 void Plain(SceneObject& stage, int id) { Shown(stage, id); }
 
 /// Deals the parts and finishes out over the cars, so that each is seen on several.
-void Customized(SceneObject& stage, int id, float farFrom) {
+CarModel Customized(SceneObject& stage, int id, float farFrom) {
     const CarModel car = Shown(stage, id, {.withParts = true, .farFrom = farFrom});
-    if (!car.info->customizable) return;
+    if (!car.info->customizable) return car;
     const auto pick = [id](const auto& list) { return list[id % list.size()]; };
     car.stockRims->SetActive(false);
     pick(car.rims)->SetActive(true);
@@ -45,6 +45,7 @@ void Customized(SceneObject& stage, int id, float farFrom) {
         if (coated) panel->OwnMaterial().pattern = pick(CarParts().coatings).texture;
     }
     Art::LoadCarMeshes(car);
+    return car;
 }
 
 void DoorOpen(SceneObject& stage, int id) {
@@ -59,7 +60,14 @@ void FromTheSeat(SceneObject& stage, int id) {
     car.root->SetLocalPosition(-car.driverEye->LocalPosition());
 }
 
-const Family kCars("cars", "Every car from the front", [] { EveryCar("cars", Plain, {.yaw = 132, .pitch = 14}); });
+/// Moves the car so that the camera for its rims is at the origin, facing +z.
+void AtTheRim(SceneObject& stage, int id) {
+    const CarModel car = Customized(stage, id, kNeverFar);
+    const Quat turn = glm::inverse(car.rimCamera->LocalRotation());
+    car.root->SetLocalRotation(turn).SetLocalPosition(turn * -car.rimCamera->LocalPosition());
+}
+
+const Family kCars("cars", "Every car from the front", [] { EveryCar("cars", Plain, {.yaw = 138, .pitch = 14}); });
 
 const Family kCarSides("car-sides", "Every car from behind, from the side and from afar", [] {
     EveryCar("cars-rear", Plain, {.yaw = 38, .pitch = 18});
@@ -69,7 +77,7 @@ const Family kCarSides("car-sides", "Every car from behind, from the side and fr
 });
 
 const Family kCarInsides("car-insides", "Every car through its open door and from its driver's seat", [] {
-    EveryCar("cars-door", DoorOpen, {.yaw = 62, .pitch = 14, .zoom = 1.2f});
+    EveryCar("cars-door", DoorOpen, {.yaw = 62, .pitch = 14});
     EveryCar("cars-seat", FromTheSeat, {.fieldOfView = 65, .eye = Vec3(0), .lookAt = {0.1f, -0.2f, 1}, .sky = true});
 });
 
@@ -86,6 +94,7 @@ const Family kCarParts("car-parts", "Rims, spoilers, tints and coatings: their i
     sheet.Save();
     EveryCar("cars-customized", [](SceneObject& stage, int id) { Customized(stage, id, kNeverFar); },
              {.yaw = 52, .pitch = 16});
+    EveryCar("cars-rim", AtTheRim, {.fieldOfView = 40, .eye = Vec3(0), .lookAt = kForward});
     EveryCar("cars-customized-far", [](SceneObject& stage, int id) { Customized(stage, id, 0); },
              {.yaw = 125, .pitch = 28});
 });

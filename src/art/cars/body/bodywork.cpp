@@ -153,11 +153,12 @@ void Bodywork::RoundLamp(Vec3 centre, Vec3 direction, float radius, const Surfac
         MeshBuilder& builder = Solid(surface);
         builder.Within(frame, [&] { builder.Lathe(profile, Facets(radius > 0.09f ? 14 : 10) + !IsNear()); });
     };
-    turn(ring, {{0.7f, -1.1f}, {1.04f, 0.1f}, {0.8f, 0.24f}});
+    turn(ring, {{0.7f, -1.1f}, {1.04f, 0.1f}, {0.88f, 0.22f}});
+    turn(Finish::kLens, {{0.9f, 0.21f}, {0.72f, 0.23f}});
     if (IsNear()) {
-        turn(lens, {{0.82f, 0.2f}, {0.55f, 0.38f}, {0, 0.46f}});
+        turn(lens, {{0.74f, 0.22f}, {0.5f, 0.36f}, {0, 0.42f}});
     } else {
-        turn(lens, {{0.82f, 0.22f}, {0, 0.44f}});
+        turn(lens, {{0.74f, 0.22f}, {0, 0.42f}});
     }
 }
 

@@ -41,7 +41,7 @@ void AssembleNear(Bodywork& car, CarMeshes& meshes) {
         AppendLeft(door, upper.Cut(UpperDoor(car)));
         MeshBuilder window = car.glass.Cut(UpperDoor(car));
         AppendLeft(doorGlass, window);
-        AppendLeft(doorGlass, window.TurnInsideOut().Resurface({.color = {1, 1, 1, 0.3f}, .gloss = 1}));
+        AppendLeft(doorGlass, window.TurnInsideOut().Resurface({.color = {1, 1, 1, 0.18f}, .gloss = 1}));
         meshes.doorGlass = doorGlass.Build();
     }
     meshes.door = door.Build();

@@ -149,7 +149,7 @@ void AeroKit(Bodywork& car, const Surface& blades) {
             const Vec3 edge = car.BodyPoint(s, 0.1f);
             const Vec3 out = glm::normalize(Vec3(edge.x, 0, s < 1 ? (1 - s) * 2.5f : 0) + Vec3(1e-4f, 0, 0));
             const float sill = car.design.body.sill;
-            const Vec3 point = Vec3(edge.x, sill, edge.z) + (row == 0 ? -0.1f : reach) * out;
+            const Vec3 point = Vec3(edge.x, sill, edge.z) + (row == 0 ? -0.2f : reach) * out;
             return SurfacePoint{point + Vec3(0,
                                              row == 0   ? 0.05f
                                              : row == 1 ? 0.015f
@@ -166,7 +166,7 @@ void AeroKit(Bodywork& car, const Surface& blades) {
     for (const float x : {0.09f, 0.23f}) Exhaust(car, x, car.Tail(0.28f), 0.058f);
     if (!car.IsNear()) return;
     for (const float across : {0.42f, 0.62f}) {
-        car.Solid(blades).Box(car.OnRear(across * car.halfWidth, car.Tail(0.1f)).position, {0.02f, 0.16f, 0.14f});
+        car.Solid(blades).Box(car.OnRear(across * car.halfWidth, car.Tail(0.16f)).position, {0.025f, 0.17f, 0.12f});
     }
 }
 

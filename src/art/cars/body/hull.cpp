@@ -86,7 +86,8 @@ Hull::Hull(const CarDesign& design)
 
 void Hull::PlaceCockpit() {
     const CabinDesign& cabin = design.cabin;
-    dashboard = std::min(cabin.roof.y + 0.32f, cabin.base.y - 0.36f);
+    // The driver sits behind the front wheels even where the cabin reaches over them.
+    dashboard = std::min({cabin.roof.y + 0.32f, cabin.base.y - 0.36f, design.wheels.axles.y - 0.25f});
     const float belt = Deck(dashboard);
     const bool singleSeater = cabinHalfWidth < 0.55f;
     cockpitHalfWidth = cabinHalfWidth - 0.08f;
@@ -101,10 +102,11 @@ void Hull::PlaceCockpit() {
     cockpit = {std::max(eye.z - 0.4f - 0.8f * (cabin.seatRows - 1), cabin.base.x + 0.1f), dashboard + 0.16f};
 
     const Vec2 axles = design.wheels.axles;
-    const Vec2 between =
-        HasArches() ? Vec2(axles.x + ArchRadius(kRearAxle) + 0.07f, axles.y - ArchRadius(kFrontAxle) - 0.09f) : axles;
+    const Vec2 between = HasArches()
+                             ? Vec2(axles.x + ArchRadius(kRearAxle) + 0.07f, axles.y - ArchRadius(kFrontAxle) - 0.09f)
+                             : axles + Vec2(0.6f, -1) * design.wheels.radii;
     door.y = std::min(between.y, dashboard + 0.08f);
-    door.x = std::max({between.x, door.y - 1.12f, cockpit.x + 0.1f});
+    door.x = std::max({between.x, door.y - 1.18f, cockpit.x + 0.1f});
     doorBottom = floor + 0.04f;
     doorHinge = {-HalfWidthAt(door.y), Waist(door.y, 0.5f), door.y};
 }

@@ -5,9 +5,12 @@ namespace {
 
 using namespace Finish;
 
-const Surface kDashboard = Matt(0x343845);
+/// Little daylight gets under a roof, so what is inside shows some of its colour regardless.
+Surface Indoors(const Color& color) { return {.color = color, .gloss = 0.2f, .emission = 0.22f}; }
 
-Surface Upholstery(const Bodywork& car) { return {.color = car.design.cabin.upholstery, .gloss = 0.25f}; }
+const Surface kDashboard = Indoors(Rgb(0x444a5c));
+
+Surface Upholstery(const Bodywork& car) { return Indoors(car.design.cabin.upholstery); }
 
 /// Darkens the deck where the cabin stands on it: the top of the dashboard, and the shelf behind the seats.
 void CoverDeck(Bodywork& car) {
@@ -17,7 +20,10 @@ void CoverDeck(Bodywork& car) {
         footprint.emplace_back(point.x - 0.015f, point.z);
     }
     footprint.emplace_back(-0.1f, footprint.back().y);
-    const Stencil under{footprint, [](const Vertex& vertex) { return Vec3(vertex.position.x, vertex.position.z, 0); }};
+    const Stencil under{footprint, [&car](const Vertex& vertex) {
+                            const bool onDeck = vertex.normal.y > 0.1f && vertex.position.y > car.doorBottom + 0.1f;
+                            return Vec3(vertex.position.x, vertex.position.z, onDeck ? 0 : 2);
+                        }};
     car.trim.Cut(under);
     MeshBuilder covered = car.skin.Cut(under);
     car.skin.Append(covered.Resurface(kDashboard));
@@ -56,7 +62,7 @@ void DrawDashboard(Bodywork& car) {
 
 void LineCabin(Bodywork& car) {
     MeshBuilder lining = car.cabin;
-    lining.Lift(-0.004f).TurnInsideOut().Resurface(Matt(0x5a5f70));
+    lining.Lift(-0.004f).TurnInsideOut().Resurface(Indoors(Rgb(0x9c9aa4)));
     car.cabinTrim.Append(lining);
 }
 

@@ -56,7 +56,7 @@ void SidePipes(Bodywork& car) {
 void TailFins(Bodywork& car) {
     const float x = car.halfWidth * 0.8f, tail = -car.halfLength, y = car.Deck(tail + 0.6f);
     Fin(car.Solid(kPaint), x, {{tail + 1.7f, y - 0.08f}, {tail - 0.04f, y + 0.32f}, {tail + 0.2f, y - 0.2f}}, 0.12f);
-    car.Solid(kTailLamp).Capsule({x, y + 0.12f, tail + 0.2f}, {x, y + 0.12f, tail - 0.04f}, 0.075f, 0.03f,
+    car.Solid(kTailLamp).Capsule({x, y + 0.1f, tail + 0.12f}, {x, y + 0.1f, tail - 0.06f}, 0.085f, 0.04f,
                                  car.Facets(8));
 }
 
@@ -159,27 +159,27 @@ void FormulaPods(Bodywork& car) {
 }  // namespace
 
 FeatureTable RacingFeatures() {
-    return {
-        {"bonnetScoop",
-         [](Bodywork& car) {
-             Scoop(car, Bonnet(car) + Vec3(0, 0.02f, 0), {0.24f, 0.085f, 0.32f}, kCarbon);
-         }},
-        {"roofScoop",
-         [](Bodywork& car) {
-             const Vec2 roof = car.design.cabin.roof;
-             Scoop(car, {0, car.design.cabin.height, glm::mix(roof.x, roof.y, 0.5f)}, {0.16f, 0.075f, 0.3f}, kPaint);
-         }},
-        {"blower", Blower},
-        {"sidePipes", SidePipes},
-        {"tailFins", TailFins},
-        {"rollHoops", RollHoops},
-        {"nacelles", Nacelles},
-        {"rollCage", RollCage},
-        {"sharkFin", SharkFin},
-        {"canards", Canards},
-        {"turbines", Turbines},
-        {"formulaWings", FormulaWings},
-        {"formulaPods", FormulaPods}};
+    return {{"bonnetScoop",
+             [](Bodywork& car) {
+                 Scoop(car, Bonnet(car) + Vec3(0, 0.02f, 0), {0.24f, 0.085f, 0.32f}, kCarbon);
+             }},
+            {"roofScoop",
+             [](Bodywork& car) {
+                 const Vec2 roof = car.design.cabin.roof;
+                 Scoop(car, {0, car.design.cabin.height + 0.03f, glm::mix(roof.x, roof.y, 0.4f)},
+                       {0.16f, 0.055f, 0.28f}, kPaint);
+             }},
+            {"blower", Blower},
+            {"sidePipes", SidePipes},
+            {"tailFins", TailFins},
+            {"rollHoops", RollHoops},
+            {"nacelles", Nacelles},
+            {"rollCage", RollCage},
+            {"sharkFin", SharkFin},
+            {"canards", Canards},
+            {"turbines", Turbines},
+            {"formulaWings", FormulaWings},
+            {"formulaPods", FormulaPods}};
 }
 
 }  // namespace Art

@@ -54,7 +54,7 @@ Stencil Window(const Bodywork& car, Vec2 around, Vec2 band, float margin) {
 MeshBuilder Pane(Bodywork& car, Vec2 around, Vec2 band) {
     if (!car.IsNear()) {
         MeshBuilder pane = car.cabin.Copy(Window(car, around, band, 0.01f));
-        car.cabinTrim.Append(pane.Lift(0.006f).Resurface(Matt(0x30343f)));
+        car.cabinTrim.Append(pane.Lift(0.014f).Resurface(Matt(0x30343f)));
         return pane.Lift(0.008f).Resurface({.gloss = 1});
     }
     MeshBuilder seal = car.cabin.Cut(Window(car, around, band, 0.016f));
@@ -95,8 +95,8 @@ void HangMirror(Bodywork& car) {
     const float z = car.door.y - 0.12f;
     const Vec3 foot = car.OnDeck(car.cabinHalfWidth + 0.03f, z).position;
     const Vec3 head(std::max(foot.x + 0.15f, car.halfWidth + 0.04f), foot.y + 0.12f, z);
+    car.trim.Use(kPlastic).Tube({foot - Vec3(0.02f, 0.02f, 0), head}, 0.022f, car.IsNear() ? 5 : 3);
     if (car.IsNear()) {
-        car.trim.Use(kPlastic).Cylinder(foot - Vec3(0.02f, 0.02f, 0), head, 0.022f, 0.018f, 5);
         car.trim.Use(kChrome).Quad(head - Vec3(0, 0, 0.052f), {0.13f, 0, 0}, {0, 0.07f, 0});
     }
     const Surface shell = car.design.cabin.kind == RoofKind::Black ? kCarbon : kPaint;

@@ -83,7 +83,7 @@ void PopTop(Bodywork& car) {
     const Vec2 space = RoofSpace(car);
     const float length = space.y - space.x - 0.1f, width = car.cabinHalfWidth * 1.3f;
     MeshBuilder& builder = car.fittings;
-    builder.At({0, car.design.cabin.height - 0.04f, space.x}, {0, -90, 0}, [&] {
+    builder.At({0, car.design.cabin.height - 0.016f, space.x}, {0, -90, 0}, [&] {
         builder.Use(Matt(0xffd27a)).Extrude({{0, 0}, {length, 0}, {length - 0.06f, 0.4f}, {0, 0.06f}}, width - 0.1f);
         builder.At({0, 0.09f, 0}, {0, 0, glm::degrees(std::atan(0.34f / length))}, [&] {
             builder.Use(kPaint).RoundedBox({length / 2, 0, 0}, {length + 0.14f, 0.09f, width}, 0.045f);

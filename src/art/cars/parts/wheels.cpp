@@ -9,13 +9,18 @@ using namespace Finish;
 
 // One wheel is drawn with a radius of 1, about the y axis, with its outer face at y = 0.
 
-int Sides(Detail detail) { return detail == Detail::Near ? 20 : 12; }
+constexpr int kIconSides = 48;
 
-void DrawTyre(MeshBuilder& builder, const WheelDesign& wheel, float width, Detail detail) {
+int Sides(const Hull& car, Detail detail) {
+    if (detail == Detail::Far) return 12;
+    return car.design.wheels.knobbly ? 20 : 26;
+}
+
+void DrawTyre(MeshBuilder& builder, const WheelDesign& wheel, float width, Detail detail, int sides) {
     const float rim = wheel.rimShare, tread = wheel.knobbly ? 0.95f : 1;
     builder.Use(kRubber);
     if (detail == Detail::Far) {
-        builder.Lathe({{0, -width}, {tread, -width}, {tread, -0.1f}, {rim - 0.03f, 0.01f}}, Sides(detail));
+        builder.Lathe({{0, -width}, {tread, -width}, {tread, -0.1f}, {rim - 0.03f, 0.01f}}, sides);
     } else {
         builder.Lathe({{0, -width},
                        {tread, 0.04f - width},
@@ -23,10 +28,9 @@ void DrawTyre(MeshBuilder& builder, const WheelDesign& wheel, float width, Detai
                        {tread - 0.06f, -0.03f},
                        {(tread + rim) / 2 - 0.02f, 0.012f},
                        {rim - 0.02f, -0.02f}},
-                      Sides(detail));
+                      sides);
     }
-    if (wheel.whitewall)
-        builder.Use(Matt(0xf4f2ea)).Lathe({{(rim + 1.08f) / 2, 0.016f}, {rim - 0.02f, 0.02f}}, Sides(detail));
+    if (wheel.whitewall) builder.Use(Matt(0xf4f2ea)).Lathe({{rim + 0.14f, 0.016f}, {rim - 0.02f, 0.02f}}, sides);
     if (!wheel.knobbly) return;
     const int lugs = detail == Detail::Near ? 10 : 6;
     builder.Use(kRubber).Around({0, 1, 0}, lugs, [&] {
@@ -50,19 +54,19 @@ void DrawSpoke(MeshBuilder& builder, const RimDesign& rim, float endDegrees, Det
     });
 }
 
-void DrawRim(MeshBuilder& builder, const RimDesign& rim, Detail detail) {
+void DrawRim(MeshBuilder& builder, const RimDesign& rim, Detail detail, int sides) {
     const auto metal = [&](const Color& color) {
-        return Surface{.color = color, .gloss = 0.8f, .metal = rim.metal, .emission = 0.15f};
+        return Surface{.color = color, .gloss = 0.8f, .metal = rim.metal, .emission = 0.06f};
     };
-    const int sides = Sides(detail);
+
     const float inner = 1 - rim.lip;
     builder.Use(rim.glowingLip ? Glowing(rim.lipColor) : metal(rim.lipColor));
     if (detail == Detail::Near) {
         builder.Lathe({{1.02f, -0.03f}, {0.97f, 0.04f}, {inner, 0}, {inner - 0.03f, -0.2f}}, sides);
-        builder.Use(kVoid).Lathe({{inner, -0.2f}, {0, -0.2f}}, sides);
-        builder.Use(Matt(0x565c68)).Lathe({{0.6f, -0.17f}, {0, -0.17f}}, 12);
+        builder.Use(kVoid).Lathe({{inner + 0.06f, -0.2f}, {0, -0.2f}}, 10);
+        builder.Use(Matt(0x565c68)).Lathe({{0.6f, -0.17f}, {0, -0.17f}}, sides * 2 / 3);
         builder.Use(metal(rim.hubColor))
-            .Lathe({{rim.hub, -0.1f}, {rim.hub * 0.92f, 0.05f}, {0, 0.1f}}, rim.hub > 0.4f ? 16 : 10);
+            .Lathe({{rim.hub, -0.1f}, {rim.hub * 0.92f, 0.05f}, {0, 0.1f}}, rim.hub > 0.4f ? sides : sides / 2);
     } else {
         builder.Lathe({{1.02f, 0.02f}, {inner, 0.03f}}, sides);
         builder.Use(kVoid).Lathe({{inner + 0.05f, -0.02f}, {0, -0.02f}}, sides);
@@ -89,21 +93,22 @@ Mat4 AxleFrame(const Hull& car, int axle) { return Frame(AxleCentre(car, axle), 
 void DrawTyres(MeshBuilder& builder, const Hull& car, int axle, Detail detail) {
     const WheelDesign& wheels = car.design.wheels;
     const Vec3 face = car.WheelFace(axle);
-    OnBothSides(builder, face.x, face.y, [&] { DrawTyre(builder, wheels, wheels.width / face.y, detail); });
+    OnBothSides(builder, face.x, face.y,
+                [&] { DrawTyre(builder, wheels, wheels.width / face.y, detail, Sides(car, detail)); });
 }
 
 void DrawRims(MeshBuilder& builder, const Hull& car, int axle, const RimDesign& rim, Detail detail, float standOff) {
     const Vec3 face = car.WheelFace(axle);
     OnBothSides(builder, face.x + standOff, face.y * car.design.wheels.rimShare,
-                [&] { DrawRim(builder, rim, detail); });
+                [&] { DrawRim(builder, rim, detail, Sides(car, detail)); });
 }
 
 void DrawLooseWheel(MeshBuilder& builder, const RimDesign& rim) {
     WheelDesign wheel;
     wheel.rimShare = 0.8f;
     builder.At(Vec3(0), {90, 0, 0}, [&] {
-        DrawTyre(builder, wheel, 0.6f, Detail::Near);
-        builder.At(Vec3(0), Vec3(0), Vec3(wheel.rimShare), [&] { DrawRim(builder, rim, Detail::Near); });
+        DrawTyre(builder, wheel, 0.6f, Detail::Near, kIconSides);
+        builder.At(Vec3(0), Vec3(0), Vec3(wheel.rimShare), [&] { DrawRim(builder, rim, Detail::Near, kIconSides); });
     });
 }
 
