@@ -3,6 +3,7 @@
 #include "platform/desktop/screen_size.hpp"
 #include "platform/services/desktop_services.hpp"
 #include "sdk/services/startup/core_initializer.hpp"
+#include "scenes/scenes.hpp"
 
 namespace App {
 
@@ -10,6 +11,7 @@ Application::Application(const Options& options) : lock_(options.runtime.dataDir
     Platform::SetScreenSize(options.size.x, options.size.y);
     Platform::InstallDesktopServices();
     TavrinCorvel::CoreAutomaticInitialize::Install();
+    Scenes::RegisterScenes();
 }
 
 }  // namespace App

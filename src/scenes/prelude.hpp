@@ -1,8 +1,11 @@
 #pragma once
 
-namespace Engine {}
+#include "art/prelude.hpp"
+#include "game/prelude.hpp"
 
-/// This layer uses the engine's names unqualified.
+/// This layer uses the names of the engine, the art and the game unqualified.
 namespace Scenes {
 using namespace Engine;
-}
+using namespace Art;
+using namespace Game;
+}  // namespace Scenes

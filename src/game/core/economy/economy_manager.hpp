@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/economy/money_formatter.hpp"
+#include "sdk/services/utility/scriptable_data.hpp"
+
+namespace Game {
+
+class LeaderboardManager;
+
+/// Keeps the three currencies: money, the net worth of the kept cars, and ad tickets. They live in the key-value
+/// store. On the counters a loss shows at once and a gain counts up after a pause. Keeping them at 0 or more is the
+/// callers' task.
+class EconomyManager : public Component {
+public:
+    static inline Signal<> OnMoneyChanged;
+    static inline Signal<> OnTicketChanged;
+
+    Ref<LeaderboardManager> leaderboardManager;
+    Ref<Button> boostScoreButton;
+    Ref<Button> noThanksButton;
+    /// The score that the leaderboard ranks.
+    Tavrin::IntScriptableData garageValueLeaderboard{"GarageValueLeaderboard"};
+
+    float GlobalMoney() const;
+    void SetGlobalMoney(float value);
+    float NetWorth() const;
+    /// Leaves the net-worth counter to the caller.
+    void SetNetWorth(float value);
+    int AdTicket() const;
+    void SetAdTicket(int value);
+    /// Spends one ticket if there is one.
+    bool TrySpendTicket();
+
+    /// Once for each installation.
+    void GiveInitialMoney();
+    void EarnMoney(float amount);
+    /// A sale from the showroom.
+    void SellCar(float carPrice) { Sell(carPrice, carPrice); }
+    /// `carPrice` is the doubled price.
+    void SellCarDoublePrice(float carPrice) { Sell(carPrice, carPrice / 2); }
+    void KeepCar(float carPrice);
+
+    // These write an amount to its counter at once.
+    void UpdateMoney();
+    void UpdateNetWorth();
+    void UpdateTicket();
+
+    std::string GetFormattedMoney() const { return MoneyFormatter::Format(GlobalMoney()); }
+    std::string GetFormattedNetWorth() const { return MoneyFormatter::Format(NetWorth()); }
+    static std::string GetFormattedString(float money) { return MoneyFormatter::Format(money); }
+    static std::string FormatString(float amount) { return MoneyFormatter::Format(amount); }
+    static std::string FormatStringNoCurrency(float amount) { return MoneyFormatter::FormatNoCurrency(amount); }
+
+    // PENDING(LeaderboardManager): KeepCarAndShowLeaderboard and the leaderboard's buttons (economy_manager_leaderboard.cpp)
+
+    void OnStart() override;
+
+private:
+    void Sell(float carPrice, float worthLost);
+    void ReportShowroomValue() const;
+
+    Tween moneyCount_;
+    Tween ticketCount_;
+    float tempPrice_ = 0;  ///< Of the car kept last.
+};
+
+}  // namespace Game

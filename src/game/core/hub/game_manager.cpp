@@ -1,0 +1,88 @@
+#include "game/core/hub/game_manager.hpp"
+
+#include "engine/core/network.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/hub/saved_values.hpp"
+#include "game/core/levels/level_manager.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/core/sound/haptic_manager.hpp"
+#include "game/core/sound/sound_manager.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "sdk/services/remote_variables/ostrand_config.hpp"
+
+namespace Game {
+
+void GameManager::OnCreate() {
+    Service<Screen>().targetFrameRate = 60;
+    if (instance) return Object().Destroy();
+    instance = this;
+    Object().KeepAcrossScenes();
+}
+
+void GameManager::OnStart() {
+    if (instance.Get() != this) return;
+    economyManager->GiveInitialMoney();
+    // PENDING(UpgradeController): upgradeController->InitializeUpgradeController();
+    hapticManager->InitializeHapticFeedback();
+    LoadNextLevel(true);
+    Environment::Current().shadows = DVR::SHADOWS_ENABLE();
+    blockNotConnectedUser_ = DVR::BLOCK_NO_CONNECTION();
+    // The level chooses its backdrop when it starts.
+    ShowBackdrop(nullptr);
+    // PENDING(DailyMissionManager): dailyMissionManager->Initialize();
+
+    // PENDING(DioramaManager): initialise it, with the visibility handler (in a file game_manager_diorama.cpp)
+
+    // PENDING(TimeRaceManager): initialise it, with the payout routine (in a file game_manager_time_race.cpp)
+
+    StartRoutine(ReportSessionTime());
+    CheckRetention();
+    // PENDING(DailyRewardController): dailyRewardController->Initialize();
+}
+
+void GameManager::OnPhysicsStep() {
+    if (!blockNotConnectedUser_ || (checkConnectionCounter_ += Time::Delta()) < checkConnectionTime) return;
+    NoConnectionPanel->SetActive(!Service<Network>().IsReachable());
+    checkConnectionCounter_ = 0;
+}
+
+void GameManager::OnPause(bool paused) {
+    if (paused) Saved::StampNow("SavedRetentionDate");
+}
+
+void GameManager::LoadNextLevel(bool fromStart) {
+    // PENDING(level end): uiManager->DisableAllPanels();
+    fromStart ? levelManager->LoadFromStart() : levelManager->LoadNextLevel();
+    // PENDING(CharMovement): showroomCharReference->DisableCharMovement();
+}
+
+void GameManager::LoadNextLevel() {
+    levelManager->LoadNextLevel();
+    uiManager->EnableTutorialItem();
+}
+
+void GameManager::GameEnded() {
+    // PENDING(level end): uiManager->StartBlackOut();
+    soundManager->Stop_BGMusic();
+}
+
+void GameManager::EnableShowroomCharacter() {
+    // PENDING(CharMovement): hide showroomController->showroomCamera, then EnableCharMovement(false)
+}
+
+void GameManager::SetBackground() {
+    const int choice = Ostrand::Config::Initialized() ? DVR::ENABLE_NEW_BACKGROUNDS() : 0;
+    if (choice >= 1 && choice <= std::ssize(backgroundList)) return ShowBackdrop(backgroundList[choice - 1]);
+    if (choice != 0) Log::Error("ENABLE_NEW_BACKGROUNDS {} names no backdrop; the clouds are shown.", choice);
+    ShowBackdrop(clouds);
+}
+
+void GameManager::ShowBackdrop(const Ref<SceneObject>& backdrop) {
+    clouds->SetActive(clouds == backdrop);
+    for (const auto& other : backgroundList) other->SetActive(other == backdrop);
+}
+
+}  // namespace Game

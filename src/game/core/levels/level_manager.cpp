@@ -1,0 +1,107 @@
+#include "game/core/levels/level_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/light.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/core/ads/ad_manager.hpp"
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/layers.hpp"
+#include "game/core/hub/saved_values.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/core/sound/sound_manager.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "sdk/services/analytics/analytics.hpp"
+#include "sdk/services/push/push_notifications.hpp"
+
+namespace Game {
+namespace {
+
+using TavrinCorvel::Analytics;
+
+constexpr const char* kLevelKey = "CurrentLevel";
+constexpr const char* kLoopingKey = "LoopingLevels";
+constexpr int kLevelsUnderDefaultSky = 5;
+
+}  // namespace
+
+void LevelManager::LoadFromStart() {
+    Tweens::KillAll();
+    isBonusLevel = false;
+    SetSky(Hub().defaultSky, Hub().defaultFogColor);
+    currentLevelIndex = Saved::Int(kLevelKey);
+    if (currentLevelIndex >= std::ssize(levelList)) Store().SetInt(kLevelKey, currentLevelIndex = 0);
+    loopingLevelIndex = Saved::Int(kLoopingKey);
+    SwapIn(levelList.at(currentLevelIndex));
+    Hub().OnMainScreenLoaded.Emit();
+    Hub().adManager->CheckBannerLoad();
+}
+
+void LevelManager::LoadNextLevel() {
+    TavrinCorvel::PushNotifications::EnablePushNotifications();
+    // PENDING(RatingPanelController): Hub().ratingPanelController->CheckRatingPanelShouldBeActivated();
+
+    // PENDING(DragRaceController): Hub().dragRaceController->DisableCars();
+    Tweens::KillAll();
+    isBonusLevel = false;
+    ChooseSky();
+    // PENDING(ShowroomController): Hub().showroomController->CheckPodiumStatus();
+    Hub().adManager->ShowInterAd("Next_Level_Inter");
+
+    ++currentLevelIndex;
+    const int bonusFrequency = DVR::BONUS_LEVEL_FREQUENCY();
+    if (bonusFrequency != 0 && currentLevelIndex % bonusFrequency == 0) ShowBonusLevelPanel();
+    if (currentLevelIndex >= std::ssize(levelList)) currentLevelIndex = 0;
+    loopingLevelIndex = std::min(Saved::Int(kLoopingKey) + 1, Saved::kMostCount);
+    Store().SetInt(kLevelKey, currentLevelIndex);
+    Store().SetInt(kLoopingKey, loopingLevelIndex);
+
+    SwapIn(levelList.at(currentLevelIndex));
+    Hub().uiManager->ShowMissionOnboardingPanel();
+    ReportMilestone();
+    // PENDING(TimeRaceManager): Hub().timeRaceManager->OnLevelStarted(currentLevelIndex + 1);
+    Hub().adManager->CheckBannerLoad();
+    Hub().OnMainScreenLoaded.Emit();
+}
+
+void LevelManager::SetCurrentLevel(SceneObject& level) {
+    currentLevel_ = level;
+    if (Light* light = level.GetInTree<Light>()) light->cullingMask &= ~LayerBit(Layers::kDiorama);
+}
+
+void LevelManager::SetSky(const MaterialPtr& sky, Color fog) {
+    Environment& environment = Environment::Current();
+    environment.fog = true;
+    environment.sky = sky;
+    environment.fogColor = fog;
+}
+
+void LevelManager::ChooseSky() const {
+    if (loopingLevelIndex < kLevelsUnderDefaultSky) return SetSky(Hub().defaultSky, Hub().defaultFogColor);
+    const int index = Random::Range(0, static_cast<int>(Hub().skyboxList.size()));
+    SetSky(Hub().skyboxList.at(index), Hub().fogList.at(index));
+}
+
+void LevelManager::SwapIn(const LevelTemplate& level) {
+    if (currentLevel_) {
+        currentLevel_->SetActive(false);
+        currentLevel_->Destroy();
+    }
+    SetCurrentLevel(Spawn(level));
+    // PENDING(Level): currentLevelReference = currentLevel_->Get<Level>();
+    Analytics::MainMenuLoaded();
+    // PENDING(DioramaManager): Hub().uiManager->openDioramaButton->OnEnteredMainMenu();
+    Hub().economyManager->UpdateMoney();
+    Hub().soundManager->Play_LevelMusic();
+}
+
+void LevelManager::ReportMilestone() const {
+    constexpr int kMilestones[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 130, 160, 190, 250, 300, 400, 500, 600, 700};
+    if (std::ranges::count(kMilestones, loopingLevelIndex) == 0) return;
+    Analytics::DesignEvent(fmt::format("Level_achieved_{}", loopingLevelIndex));
+}
+
+}  // namespace Game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/material.hpp"
+#include "engine/ui/button.hpp"
+#include "game/prelude.hpp"
+
+namespace Game {
+
+class Level;
+class RandomVideoSelector;
+
+/// Runs the loop of levels: it replaces the live level, keeps the two counters, and offers a bonus level at a fixed
+/// cadence. The offer's panel opens over the next regular level, which a bonus level then replaces.
+class LevelManager : public Component {
+public:
+    /// Builds a level as a new object at the top of the scene.
+    using LevelTemplate = std::function<SceneObject&()>;
+
+    std::vector<LevelTemplate> levelList;  ///< In play order.
+    std::vector<LevelTemplate> bonusLevelList;
+
+    Ref<SceneObject> bonusLevelPanel;
+    Ref<Button> noThanksButton;
+    Ref<Button> bonusLevelButton;  ///< For a video.
+    Ref<Button> bonusLevelButtonWithTicket;
+    Ref<Button> freeBonusLevelButton;
+    Ref<RandomVideoSelector> videoSelector;
+    Ref<SceneObject> videoImageObject;
+    Ref<SceneObject> staticImageObject;
+
+    Ref<Level> currentLevelReference;
+    int currentLevelIndex = 0;  ///< Into `levelList`; wraps. Saved as "CurrentLevel".
+    int loopingLevelIndex = 0;  ///< Levels moved on from since the installation. Saved as "LoopingLevels".
+    bool isBonusLevel = false;
+    int selectedBonusLevelIndex = 0;
+
+    Ref<SceneObject> CurrentLevel() const { return currentLevel_; }
+    /// Also keeps the level's light off the diorama.
+    void SetCurrentLevel(SceneObject& level);
+
+    /// Loads the saved level.
+    void LoadFromStart();
+    void LoadNextLevel();
+
+    void ShowBonusLevelPanel();
+    /// Plays a bonus level drawn at random.
+    void LoadBonusLevel();
+    /// Likewise, but reported as free and without mission progress.
+    void LoadFreeBonusLevel();
+    /// For the debug console: changes nothing but the level.
+    void LoadBonusLevel(int index) { EnterBonusLevel(index, "BonusLevelStarted"); }
+
+    void OnStart() override;
+
+private:
+    static void SetSky(const MaterialPtr& sky, Color fog);
+    void ChooseSky() const;
+    void SwapIn(const LevelTemplate& level);
+    void ReportMilestone() const;
+
+    void EnterRandomBonusLevel(const char* eventName);
+    void EnterBonusLevel(int index, const char* eventName);
+    void RewardButtonClicked();
+    void RewardBonusLevelButtonClickedWithTicket();
+    void NoThanksButtonClicked();
+    void ActivateNoThanksButton() { noThanksButton->SetActive(true); }
+
+    Ref<SceneObject> currentLevel_;
+};
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#include "engine/scene/scene.hpp"
+#include "game/core/levels/level_manager.hpp"
+#include "scenes/hub/hub.hpp"
+#include "scenes/main_menu/main_menu.hpp"
+#include "scenes/scenes.hpp"
+
+namespace Scenes {
+
+void BuildMainScene() {
+    GameManager& hub = BuildHub();
+    BuildCounters(hub);
+    [[maybe_unused]] const MainMenu menu = BuildMainMenu(hub);
+    BuildSettings(hub);
+    BuildBonusOffer(hub);
+
+    // PENDING(Level): the levels; this empty one goes
+    hub.levelManager->levelList = hub.levelManager->bonusLevelList = {[]() -> SceneObject& { return AddObject("Level"); }};
+
+    // PENDING(level end): the level end and the chest room
+
+    // PENDING(UpgradeController): upgrades, bursts, drag race
+
+    // PENDING(ShowroomController): the showroom
+
+    // PENDING(showroom views): the showroom's panels
+
+    // PENDING(DailyMissionManager): missions, free rewards, gloves, tutorials, rate-us, console
+
+    // PENDING(TimeRaceManager): time race and leaderboard
+
+    // PENDING(DioramaManager): dioramas
+}
+
+}  // namespace Scenes
