@@ -2,8 +2,8 @@
 
 #include "platform/desktop/screen_size.hpp"
 #include "platform/services/desktop_services.hpp"
-#include "sdk/services/startup/core_initializer.hpp"
 #include "scenes/scenes.hpp"
+#include "sdk/services/startup/core_initializer.hpp"
 
 namespace App {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Engine {}
+#include "engine/core/log.hpp"
+#include "engine/core/runtime.hpp"
 
 /// This layer uses the engine's names unqualified.
 namespace Game {

@@ -14,7 +14,8 @@ void BuildMainScene() {
     BuildBonusOffer(hub);
 
     // PENDING(Level): the levels; this empty one goes
-    hub.levelManager->levelList = hub.levelManager->bonusLevelList = {[]() -> SceneObject& { return AddObject("Level"); }};
+    hub.levelManager->levelList =
+        hub.levelManager->bonusLevelList = {[]() -> SceneObject& { return AddObject("Level"); }};
 
     // PENDING(level end): the level end and the chest room
 

@@ -101,7 +101,8 @@ private:
     // ---- The views of the showroom ----
 public:
     bool showroomTimeStarted = false;  ///< A visit is being timed; a touch starts no run meanwhile.
-    // PENDING(showroom views): its fields and operations, joystickCanvas, the gender switch, ShowroomCarRelatedAnalytics
+    // PENDING(showroom views): its fields and operations, joystickCanvas, the gender switch,
+    // ShowroomCarRelatedAnalytics
 
 private:
     // PENDING(showroom views): void SetUpShowroomViews();

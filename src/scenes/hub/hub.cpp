@@ -78,7 +78,8 @@ void BuildNoConnectionPanel(GameManager& hub) {
     panel->Hidden().Into(hub.NoConnectionPanel);
     Localize(*panel.title, "NO_CONNECTION");
     Kit::AddIcon(*panel.content, "icon", Icon::NoConnection, 150).Dock(Anchor::Top, 0, -10);
-    Localize(panel.content->AddLabel("hint", "", Kit::Paragraph(28)).Dock(Anchor::Bottom).Sized(380, 120), "NO_CONNECTION_HINT");
+    Localize(panel.content->AddLabel("hint", "", Kit::Paragraph(28)).Dock(Anchor::Bottom).Sized(380, 120),
+             "NO_CONNECTION_HINT");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace Scenes {
 
 void BuildBonusOffer(GameManager& hub) {
     LevelManager& levels = *hub.levelManager;
-    const auto panel = Kit::AddPanel(hub.Object(), "bonusLevelPanel", {.size = {470, 620}, .ribbon = Tone::Purple, .closeButton = ""});
+    const auto panel =
+        Kit::AddPanel(hub.Object(), "bonusLevelPanel", {.size = {470, 620}, .ribbon = Tone::Purple, .closeButton = ""});
     panel->Into(levels.bonusLevelPanel);
     Localize(*panel.title, "BONUS_LEVEL");
     Widget& content = *panel.content;
@@ -16,16 +17,20 @@ void BuildBonusOffer(GameManager& hub) {
     Widget& preview = Kit::AddWell(content, "preview", {400, 260}).Dock(Anchor::Top);
     preview.AddWidget("videoImageObject").Into(levels.videoImageObject);
     preview.AddWidget("staticImageObject").Into(levels.staticImageObject);
-    Localize(content.AddLabel("pitch", "", Kit::Paragraph(26)).Dock(Anchor::Top, 0, -268).Sized(400, 84), "BONUS_LEVEL_PITCH");
+    Localize(content.AddLabel("pitch", "", Kit::Paragraph(26)).Dock(Anchor::Top, 0, -268).Sized(400, 84),
+             "BONUS_LEVEL_PITCH");
 
     const Vec2 size{300, 88};
     const auto place = [](const Kit::ButtonParts& button, const char* captionKey, Ref<Button>& field) {
         button->At(Anchor::Bottom, 0, 110).Into(field);
         Localize(*button.caption, captionKey);
     };
-    place(Kit::AddButton(content, "freeBonusLevelButton", {.caption = "FREE", .icon = Icon::Play, .size = size}), "FREE", levels.freeBonusLevelButton);
-    place(Kit::AddOfferButton(content, "bonusLevelButton", {.caption = "PLAY", .size = size}), "PLAY", levels.bonusLevelButton);
-    const auto forTicket = Kit::AddOfferButton(content, "bonusLevelButtonWithTicket", {.caption = "PLAY", .size = size});
+    place(Kit::AddButton(content, "freeBonusLevelButton", {.caption = "FREE", .icon = Icon::Play, .size = size}),
+          "FREE", levels.freeBonusLevelButton);
+    place(Kit::AddOfferButton(content, "bonusLevelButton", {.caption = "PLAY", .size = size}), "PLAY",
+          levels.bonusLevelButton);
+    const auto forTicket =
+        Kit::AddOfferButton(content, "bonusLevelButtonWithTicket", {.caption = "PLAY", .size = size});
     forTicket.videoIcon->Hidden();
     forTicket.ticketIcon->SetActive(true);
     place(forTicket, "PLAY", levels.bonusLevelButtonWithTicket);

@@ -66,7 +66,11 @@ MainMenu BuildMainMenu(GameManager& hub) {
     AddEntry(*menu.leftColumn, "gloveSkinButton", Icon::Glove, "GLOVES", Tone::Blue)->Into(ui.gloveSkinButton);
     AddEntry(*menu.rightColumn, "showroomButton", Icon::Garage, "SHOWROOM", Tone::Green)->Into(ui.showroomButton);
 
-    page.AddWidget("upgradeCanvas").Dock(Anchor::Bottom, 0, 10).Sized(520, 170).Into(ui.upgradeCanvas).Into(menu.upgrades);
+    page.AddWidget("upgradeCanvas")
+        .Dock(Anchor::Bottom, 0, 10)
+        .Sized(520, 170)
+        .Into(ui.upgradeCanvas)
+        .Into(menu.upgrades);
     return menu;
 }
 

@@ -21,7 +21,8 @@ SceneObject& AddSetting(Widget& list, const std::string& name, Icon icon, const 
 }  // namespace
 
 void BuildSettings(GameManager& hub) {
-    const auto panel = Kit::AddPanel(hub.Object(), "settingsCanvas", {.size = {460, 410}, .closeButton = "closeSettingsButton"});
+    const auto panel =
+        Kit::AddPanel(hub.Object(), "settingsCanvas", {.size = {460, 410}, .closeButton = "closeSettingsButton"});
     panel->Into(hub.uiManager->settingsCanvas);
     Localize(*panel.title, "SETTINGS");
     panel.close->OnClick(*panel, [&root = *panel] { root.SetActive(false); });
@@ -30,7 +31,8 @@ void BuildSettings(GameManager& hub) {
     HapticManager& toggles = *hub.hapticManager;
     Widget& list = panel.content->Column(12);
     AddSetting(list, "sound", Icon::Sound, "SOUND", toggles.soundOnButton, toggles.soundOffButton);
-    hub.soundManager->musicSetting = AddSetting(list, "music", Icon::Music, "MUSIC", toggles.musicOnButton, toggles.musicOffButton);
+    hub.soundManager->musicSetting =
+        AddSetting(list, "music", Icon::Music, "MUSIC", toggles.musicOnButton, toggles.musicOffButton);
     AddSetting(list, "Haptics", Icon::Vibration, "VIBRATION", toggles.HapticsOnButton, toggles.HapticsOffButton);
 }
 

@@ -48,7 +48,8 @@ public:
 
     // Interstitials
 
-    /// Shows one if it is due, but not before the first level that may, on every fifth level, or before a rate-us panel.
+    /// Shows one if it is due, but not before the first level that may, on every fifth level, or before a rate-us
+    /// panel.
     void ShowInterAd(const std::string& message);
     void ShowInterAdOnNoThanks() { ShowIfDue("NoThanks_Inter"); }
     void ShowInterAdOnCloseCustomizationButton() { ShowIfDue("CustomizationCloseButtonClicked"); }

@@ -29,7 +29,8 @@ bool RunsOut(float& timer) { return (timer -= Time::Delta()) <= 0; }
 }  // namespace
 
 void AdManager::OnStart() {
-    for (const auto refresh : {&AdManager::AdjustISPressure, &AdManager::InitializeABValues, &AdManager::EnableNewSessionIS}) {
+    for (const auto refresh :
+         {&AdManager::AdjustISPressure, &AdManager::InitializeABValues, &AdManager::EnableNewSessionIS}) {
         Ostrand::Config::OnInitialized(*this, std::bind_front(refresh, this));
     }
     InitializeABValues();
@@ -78,7 +79,8 @@ void AdManager::AdjustISPressure() {
     const auto thresholds = ParseNumberList<int>(DVR::IS_TIMER_RVBASED_THRESHOLDS(), '_');
     const auto timers = ParseNumberList<int>(DVR::IS_TIMER_RVBASED_TIMERS(), '_');
     const bool usable = thresholds && timers && timers->size() >= thresholds->size();
-    if (!usable) Log::Error("IS_TIMER_RVBASED_THRESHOLDS and IS_TIMER_RVBASED_TIMERS don't fit; the defaults are used.");
+    if (!usable)
+        Log::Error("IS_TIMER_RVBASED_THRESHOLDS and IS_TIMER_RVBASED_TIMERS don't fit; the defaults are used.");
     rvBasedISThresholds_ = usable ? *thresholds : std::vector{0, 1, 2, 4, 10};
     rvBasedISTimers_ = usable ? *timers : std::vector{45, 45, 45, 45, 45};
 }
@@ -104,7 +106,8 @@ float AdManager::GetLevelRealtedISTime() const {
 }
 
 int AdManager::GetInterstitialCooldown(int rvCount) const {
-    const auto reached = std::ranges::count_if(rvBasedISThresholds_, [&](int threshold) { return threshold <= rvCount; });
+    const auto reached =
+        std::ranges::count_if(rvBasedISThresholds_, [&](int threshold) { return threshold <= rvCount; });
     return rvBasedISTimers_.at(reached > 0 ? reached - 1 : 0);
 }
 

@@ -55,7 +55,8 @@ public:
     static std::string FormatString(float amount) { return MoneyFormatter::Format(amount); }
     static std::string FormatStringNoCurrency(float amount) { return MoneyFormatter::FormatNoCurrency(amount); }
 
-    // PENDING(LeaderboardManager): KeepCarAndShowLeaderboard and the leaderboard's buttons (economy_manager_leaderboard.cpp)
+    // PENDING(LeaderboardManager): KeepCarAndShowLeaderboard and the leaderboard's buttons
+    // (economy_manager_leaderboard.cpp)
 
     void OnStart() override;
 

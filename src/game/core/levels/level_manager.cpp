@@ -99,7 +99,8 @@ void LevelManager::SwapIn(const LevelTemplate& level) {
 }
 
 void LevelManager::ReportMilestone() const {
-    constexpr int kMilestones[] = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 130, 160, 190, 250, 300, 400, 500, 600, 700};
+    constexpr int kMilestones[] = {5,   10,  20,  30,  40,  50,  60,  70,  80,  90,
+                                   100, 130, 160, 190, 250, 300, 400, 500, 600, 700};
     if (std::ranges::count(kMilestones, loopingLevelIndex) == 0) return;
     Analytics::DesignEvent(fmt::format("Level_achieved_{}", loopingLevelIndex));
 }

@@ -4,9 +4,9 @@
 #include "engine/core/random.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/interface.hpp"
-#include "game/core/sound/button_with_sound.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/sound/button_with_sound.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 
 namespace Game {

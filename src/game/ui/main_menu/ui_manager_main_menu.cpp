@@ -110,7 +110,8 @@ void UIManager::DailyMissionButtonClicked() {
 }
 
 void UIManager::ShowMissionOnboardingPanel() {
-    const bool due = DVR::ENABLE_DAILY_MISSION() && Hub().levelManager->loopingLevelIndex >= DVR::DAILY_MISSION_ONBOARDING_LEVEL();
+    const bool due =
+        DVR::ENABLE_DAILY_MISSION() && Hub().levelManager->loopingLevelIndex >= DVR::DAILY_MISSION_ONBOARDING_LEVEL();
     if (!due || !Saved::FirstTime("DailyMissionOnboardingShown")) return;
     // PENDING(DailyMissionManager): dailyMissionUIManager->ShowDailyMissionOnboardingPanel();
 }
