@@ -121,10 +121,9 @@ void Sheet::Add(const std::string& label, const Build& build, const Shot& shot) 
     Environment::Current() = {};
 
     SceneObject& stage = AddObject("Stage");
-    Spawn([&] {
-        build(stage);
-        if (!stage.GetInTree<Camera>()) AddCamera(stage, shot);
-    });
+    Spawn([&] { build(stage); });
+    // Only now, since some models make their meshes when they are first shown.
+    if (!stage.GetInTree<Camera>()) AddCamera(stage, shot);
     for (int frame = 0; frame <= RoundToInt(shot.seconds / kFrameSeconds); ++frame) runtime.RunFrame(kFrameSeconds);
     cells_.push_back({label, Service<Platform::Renderer>().DrawToImage(layout_.cellWidth, layout_.cellHeight)});
     stage.Destroy();

@@ -115,6 +115,13 @@ void Grounds(MeshBuilder& mesh, const Landscape& landscape) {
             const Color color = dice.Pick(tall.colors);
             PlaceProp(mesh, landscape, *tall.prop, color, place, z * 40, dice.Between(0.95f, 1.25f), z > 25);
         }
+        // Far enough out to stay under the line of sight of a camera that circles the podium.
+        for (float bearing = -50; bearing < 65; bearing += 16) {
+            const Vec2 out = OnCircle(bearing) * dice.Between(27, 35);
+            const Landscape::Scatter& scatter = landscape.water ? landscape.scatter.back() : tall;
+            PlaceProp(mesh, landscape, *scatter.prop, dice.Pick(scatter.colors), {out.x, 0, out.y}, bearing * 9, 1,
+                      true);
+        }
     });
 }
 

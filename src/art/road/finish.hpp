@@ -28,7 +28,7 @@ struct GiftBoxModel {
     Ref<Animator> animator;
 };
 
-/// Stands on its origin, long along z, round a car of up to 2.8 by 2.7 by 5.6.
+/// Stands on its origin, long along z, round a car of up to 3.1 wide, 2.5 high and 5.9 long.
 GiftBoxModel BuildGiftBox(SceneObject& parent, Color paper = Color::Hex(0xf5385c));
 
 }  // namespace Art

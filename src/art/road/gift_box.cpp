@@ -21,7 +21,7 @@ constexpr float kGone = 2.0f;
 void Wall(MeshBuilder& mesh, float width) {
     const Vec3 middle(0, kSize.y / 2, 0);
     mesh.Use(kPaper).Box(middle, {width, kSize.y, kWall});
-    mesh.Use({Color::Hex(0xfff4dc)})
+    mesh.Use({.color = Color::Hex(0xffe9c4), .emission = 0.6f})
         .Quad(middle + kForward * (kWall / 2 + 0.004f), kRight * -(width - 0.2f), kUp * (kSize.y - 0.2f));
     mesh.Use(kGold).Box(middle - kForward * (kWall / 2), {kRibbon, kSize.y, 0.05f});
     mesh.Use(Plastic(kWhite)).Mirrored([&] {

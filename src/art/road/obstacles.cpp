@@ -133,7 +133,7 @@ RoadPiece BuildChestKey(SceneObject& parent) {
     rays.sprite = SpriteOf(Decor::Rays);
     rays.size = Vec2(3);
     rays.color = Color::Hex(0xfff4b0);
-    AddBlob(root, Vec2(1.2f), 0.3f);
+    AddBlob(root, Vec2(1.4f), 0.3f).round = true;
     return {root, body, {Vec3(-0.7f, -0.9f, -0.5f), Vec3(0.7f, 0.9f, 0.5f)}, {}};
 }
 

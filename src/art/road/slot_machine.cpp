@@ -71,7 +71,7 @@ GateModel BuildSlotMachineGate(SceneObject& parent) {
     for (int i = -1; i <= 1; ++i) {
         const Ref<MeshView> reel = AddMeshView(*gate.root, "Reel", CachedMesh("road/reel", Reel));
         reel->castsShadow = false;
-        reel->Object().SetLocalPosition({i * kReelPitch, kReelY, 0.03f});
+        reel->Object().SetLocalPosition({i * kReelPitch, kReelY, 0.03f}).SetLocalEuler({60 * i, 0, 0});
         reel->Object().Add<IdleMotion>().spin = {-190 + 45 * i, 0, 0};
     }
     gate.label->Object().SetLocalPosition({0, 2.45f, -0.2f});

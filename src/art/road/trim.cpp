@@ -1,7 +1,5 @@
 #include "art/road/trim.hpp"
 
-#include "engine/render/blob_shadow.hpp"
-
 namespace Art::Trim {
 
 Ref<WorldLabel> AddLettering(SceneObject& parent, std::string name, std::string text, Vec3 position, Vec2 size,
@@ -13,10 +11,11 @@ Ref<WorldLabel> AddLettering(SceneObject& parent, std::string name, std::string 
     return lettering;
 }
 
-void AddBlob(SceneObject& object, Vec2 size, float opacity) {
+BlobShadow& AddBlob(SceneObject& object, Vec2 size, float opacity) {
     BlobShadow& blob = object.Add<BlobShadow>();
     blob.size = size;
     blob.opacity = opacity;
+    return blob;
 }
 
 }  // namespace Art::Trim

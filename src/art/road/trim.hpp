@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/geometry/mesh_builder.hpp"
+#include "engine/render/blob_shadow.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/ui/label.hpp"
 
@@ -21,6 +22,6 @@ constexpr Surface Plastic(Color color) { return {color, 0.6f, 0, 0.25f}; }
 Ref<WorldLabel> AddLettering(SceneObject& parent, std::string name, std::string text, Vec3 position, Vec2 size,
                              Color outline);
 
-void AddBlob(SceneObject& object, Vec2 size, float opacity = 0.4f);
+BlobShadow& AddBlob(SceneObject& object, Vec2 size, float opacity = 0.4f);
 
 }  // namespace Art::Trim

@@ -13,7 +13,7 @@ constexpr Color kCoal = Color::Hex(0x30343c);
 /// A ball of leaves, darker underneath.
 void Puff(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color color, int sides) {
     const int rows = sides / 2 + 1;
-    mesh.Use({color}).Grid(sides, rows, [&](int column, int row) {
+    mesh.Use({.color = color, .emission = 0.25f}).Grid(sides, rows, [&](int column, int row) {
         const Vec2 around = OnCircle(360.0f * column / sides);
         const Vec2 up = OnCircle(180.0f * row / rows - 90);
         const Vec3 normal(around.x * up.x, up.y, around.y * up.x);
@@ -24,8 +24,8 @@ void Puff(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Color color, int sides) {
 
 void Tree(MeshBuilder& mesh, Color color, bool distant) {
     mesh.Use({kBark}).Lathe({{0.34f, 0}, {0.22f, 0.4f}, {0.17f, 2.2f}}, distant ? 4 : 6);
-    Puff(mesh, {0, 3, 0}, {1.45f, 1.25f, 1.45f}, color, distant ? 8 : 12);
-    Puff(mesh, {0.25f, 4.1f, 0.1f}, Vec3(0.95f), color.Lighter(0.14f), distant ? 6 : 10);
+    Puff(mesh, {0, 3, 0}, {1.45f, 1.25f, 1.45f}, color, distant ? 8 : 16);
+    Puff(mesh, {0.25f, 4.1f, 0.1f}, Vec3(0.95f), color.Lighter(0.14f), distant ? 6 : 12);
     Puff(mesh, {-0.95f, 2.55f, -0.5f}, Vec3(0.8f), color.Lighter(0.06f), distant ? 5 : 8);
 }
 
@@ -130,7 +130,8 @@ void Mesa(MeshBuilder& mesh, Color color, bool) {
 }
 
 void House(MeshBuilder& mesh, Color roof, bool distant) {
-    mesh.Use({Color::Hex(0xfff3dc)}).Extrude({{-2, 0}, {2, 0}, {2, 2.7f}, {0, 4.2f}, {-2, 2.7f}}, 5);
+    mesh.Use({.color = Color::Hex(0xfff3dc), .emission = 0.35f})
+        .Extrude({{-2, 0}, {2, 0}, {2, 2.7f}, {0, 4.2f}, {-2, 2.7f}}, 5);
     mesh.Use({roof}).Extrude({{-2.5f, 2.3f}, {0, 4.2f}, {2.5f, 2.3f}, {2.5f, 2.7f}, {0, 4.65f}, {-2.5f, 2.7f}}, 5.6f);
     mesh.Use({Color::Hex(0xc0604a)}).Box({0.9f, 4.3f, 1.2f}, {0.6f, 1.3f, 0.6f});
     mesh.Use({kBark}).Box({-2, 0.9f, 0}, {0.12f, 1.8f, 1});

@@ -12,27 +12,6 @@ std::uint8_t ToByte(float channel) {
     return channel > 0.0f ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
-Pixel Over(Pixel top, Pixel bottom) {
-    const int below = bottom.a * (255 - top.a) / 255;
-    const int alpha = top.a + below;
-    if (alpha == 0) return {};
-    const auto mix = [&](int upper, int lower) {
-        return static_cast<std::uint8_t>((upper * top.a + lower * below) / alpha);
-    };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<std::uint8_t>(alpha)};
-}
-
-template <class Combine>
-void Transfer(Image& target, const Image& source, int left, int top, Combine combine) {
-    const int right = std::min(target.Width(), left + source.Width());
-    const int bottom = std::min(target.Height(), top + source.Height());
-    for (int y = std::max(top, 0); y < bottom; ++y) {
-        for (int x = std::max(left, 0); x < right; ++x) {
-            target.At(x, y) = combine(source.At(x - left, y - top), target.At(x, y));
-        }
-    }
-}
-
 }  // namespace
 
 Pixel Pixel::From(const Color& color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -63,11 +42,13 @@ Image Image::Generate(int width, int height, const std::function<Color(Vec2)>& s
     return image;
 }
 
-void Image::Paste(const Image& source, int x, int y) {
-    Transfer(*this, source, x, y, [](Pixel top, Pixel) { return top; });
+void Image::Paste(const Image& source, int left, int top) {
+    const int right = std::min(width_, left + source.width_);
+    const int bottom = std::min(height_, top + source.height_);
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        for (int x = std::max(left, 0); x < right; ++x) At(x, y) = source.At(x - left, y - top);
+    }
 }
-
-void Image::Blend(const Image& source, int x, int y) { Transfer(*this, source, x, y, Over); }
 
 bool Image::WritePng(const std::filesystem::path& file) const {
     if (pixels_.empty()) return false;

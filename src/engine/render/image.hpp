@@ -43,10 +43,8 @@ public:
     const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     const std::vector<Pixel>& Pixels() const { return pixels_; }
 
-    /// Replaces pixels with `source`, whose top left lands on (x, y). What falls outside is dropped.
-    void Paste(const Image& source, int x, int y);
-    /// As `Paste`, but lays `source` over what is there.
-    void Blend(const Image& source, int x, int y);
+    /// Replaces pixels with `source`, whose corner lands on (left, top). What falls outside is dropped.
+    void Paste(const Image& source, int left, int top);
 
     /// False when the file could not be written.
     [[nodiscard]] bool WritePng(const std::filesystem::path& file) const;

@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <list>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr std::size_t kTargetsKept = 4;
 constexpr int kPortraitSamples = 4;
+constexpr std::chrono::milliseconds kSlowFrame{22};
+constexpr int kSlowFramesBorne = 20;
 
 template <class Visit>
 void ForEachTexture(const DrawList& list, Visit visit) {
@@ -111,7 +114,16 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(int width, int height) {
-    if (width > 0 && height > 0) device_->DrawFrame(width, height, quality).CopyToWindow();
+    if (width <= 0 || height <= 0) return;
+    const auto start = std::chrono::steady_clock::now();
+    device_->DrawFrame(width, height, quality).CopyToWindow();
+    if (!IsSoftware()) return;
+
+    glFinish();
+    slowFrames_ = std::chrono::steady_clock::now() - start > kSlowFrame ? slowFrames_ + 1 : 0;
+    if (slowFrames_ < kSlowFramesBorne) return;
+    slowFrames_ = 0;
+    if (!std::exchange(quality.shadows, false)) quality.samples = 1;
 }
 
 Image Renderer::DrawToImage(int width, int height) {

@@ -9,6 +9,12 @@ namespace {
 /// Light is summed in linear colour with a gamma of 2, which costs a multiplication one way and a root the other.
 constexpr std::string_view kCommon = R"(
 precision highp float;
+// On an antialiased edge a pixel's centre may miss the triangle. Only reflections show it, and the cure is not free.
+#ifdef GLOSS
+#define ON_SURFACE centroid
+#else
+#define ON_SURFACE
+#endif
 vec3 ToLinear(vec3 color) { return color * color; }
 vec3 ToDisplay(vec3 color) { return sqrt(max(color, 0.0)); }
 float FogAmount(vec4 fogRange, float depth) { return smoothstep(fogRange.x, fogRange.y, depth); }

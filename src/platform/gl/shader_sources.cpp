@@ -19,11 +19,11 @@ uniform vec4 tint, uvTransform;
 uniform vec4 paint;    // colour, metal
 uniform vec3 extras;   // emission, pattern scale, shadow offset
 
-centroid out vec4 vColor;
-centroid out vec3 vWorld, vNormal, vFinish;
+ON_SURFACE out vec4 vColor;
+ON_SURFACE out vec3 vWorld, vNormal, vFinish;
 out vec2 vUv;
 out vec3 vShadow, vPatternPoint;
-centroid out vec4 vPatternWeights;
+ON_SURFACE out vec4 vPatternWeights;
 
 void main() {
     vWorld = (model * vec4(position, 1.0)).xyz;
@@ -39,11 +39,11 @@ void main() {
 )";
 
 constexpr std::string_view kMeshFragment = R"(
-centroid in vec4 vColor;
-centroid in vec3 vWorld, vNormal, vFinish;
+ON_SURFACE in vec4 vColor;
+ON_SURFACE in vec3 vWorld, vNormal, vFinish;
 in vec2 vUv;
 in vec3 vShadow, vPatternPoint;
-centroid in vec4 vPatternWeights;
+ON_SURFACE in vec4 vPatternWeights;
 
 uniform sampler2D mainTexture, pattern;
 uniform highp sampler2DShadow shadowMap;
@@ -159,7 +159,7 @@ layout(location = 2) in vec4 color;
 
 uniform mat4 listToClip;
 
-centroid out vec4 vColor;
+out vec4 vColor;
 out vec2 vUv, vPoint;
 
 void main() {
@@ -171,7 +171,7 @@ void main() {
 )";
 
 constexpr std::string_view kListFragment = R"(
-centroid in vec4 vColor;
+in vec4 vColor;
 in vec2 vUv, vPoint;
 
 uniform sampler2D mainTexture, mask;

@@ -1,8 +1,11 @@
 #include "art/road/road.hpp"
 
+#include "art/cars/car_model.hpp"
+#include "art/cars/part_catalog.hpp"
 #include "art/road/finish.hpp"
 #include "art/road/gates.hpp"
 #include "art/road/obstacles.hpp"
+#include "art/wheels/steering_wheels.hpp"
 #include "art/world/backdrops.hpp"
 #include "art/world/skies.hpp"
 #include "engine/render/environment.hpp"
@@ -78,6 +81,19 @@ void DrawWorlds() {
     sheet.Save();
 }
 
+void DrawWideWindow() {
+    Sheet sheet("worlds-wide", {.columns = 1, .cellWidth = 1280, .cellHeight = 720});
+    sheet.Add(
+        "A wide window shows more scenery",
+        [](SceneObject& stage) {
+            UseSky(LoadSkies().standard);
+            BuildClouds(stage);
+            AddLevel(stage, Landscapes().front());
+        },
+        kRunnerView);
+    sheet.Save();
+}
+
 void DrawKit() {
     const Shot front{.yaw = -20, .pitch = 10};
     const Shot above{.yaw = -25, .pitch = 25};
@@ -88,9 +104,19 @@ void DrawKit() {
         "wild card", [](SceneObject& stage) { AddMoneyGate(stage, {}, kWildGateColor, "? ? ?"); }, front);
     sheet.Add(
         "paint gate", [](SceneObject& stage) { AddPaintGate(stage, Color::Hex(0xff4fa8)); }, front);
-    sheet.Add("car coating gate", BuildCarCoatingGate, front);
     sheet.Add(
-        "wheel coating gate", [](SceneObject& stage) { BuildWheelCoatingGate(stage).label->SetText("Carbon coating"); },
+        "car coating gate",
+        [](SceneObject& stage) {
+            BuildCarCoatingGate(stage).panel->sprite = Sprite::Of(CarParts().coatings.front().texture);
+        },
+        front);
+    sheet.Add(
+        "wheel coating gate",
+        [](SceneObject& stage) {
+            const GateModel gate = BuildWheelCoatingGate(stage);
+            gate.panel->sprite = Sprite::Of(WheelCoatingTexture(WheelCoating::Carbon));
+            gate.label->SetText("Carbon coating");
+        },
         front);
     sheet.Add(
         "slot machine", [](SceneObject& stage) { BuildSlotMachineGate(stage).label->SetText("$50K"); }, front);
@@ -102,23 +128,27 @@ void DrawKit() {
     sheet.Add(
         "speed zone", [](SceneObject& stage) { BuildSpeedZone(stage, 15); }, above);
     for (const float seconds : {0.0f, 0.8f, 1.05f, 1.2f, 1.6f, 2.1f}) {
-        sheet.Add(
-            fmt::format("gift box, {} s", seconds),
-            [](SceneObject& stage) {
-                UseSky(LoadSkies().standard);
-                BuildRoad(stage, 0, Landscapes().front());
-                BuildGiftBox(*BuildFinish(stage, Landscapes().front()).stand).animator->SetTrigger("UnboxTrigger");
-            },
-            {.fieldOfView = seconds > 2 ? 50.0f : 19.0f,
-             .eye = Vec3(-24, 15, -10),
-             .lookAt = {0, 2, kPodiumDistance},
-             .sky = true,
-             .seconds = seconds});
+        sheet.Add(fmt::format("gift box, {} s", seconds),
+                  [](SceneObject& stage) {
+                      UseSky(LoadSkies().standard);
+                      BuildRoad(stage, 0, Landscapes().front());
+                      SceneObject& stand = *BuildFinish(stage, Landscapes().front()).stand;
+                      BuildCar(stand.SetLocalEuler({0, 180, 0}), 24);
+                      BuildGiftBox(stand).animator->SetTrigger("UnboxTrigger");
+                  },
+                  {.fieldOfView = seconds > 2 ? 50.0f : 19.0f,
+                   .eye = Vec3(-24, 15, -10),
+                   .lookAt = {0, 2, kPodiumDistance},
+                   .sky = true,
+                   .seconds = seconds});
     }
     sheet.Save();
 }
 
-const Family kWorlds("worlds", "Landscapes, skies and backdrops, as the runner sees them", DrawWorlds);
+const Family kWorlds("worlds", "Landscapes, skies and backdrops, as the runner sees them", [] {
+    DrawWorlds();
+    DrawWideWindow();
+});
 const Family kRoadKit("road-kit", "Gates, obstacles, the finish and the gift box", DrawKit);
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "engine/render/draw_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh.hpp"
+
+namespace Engine {
+namespace {
+
+TEST(DrawList, JoinsAnEarlierBatchOnlyWhenThePictureStaysTheSame) {
+    const DrawStyle plain;
+    const DrawStyle glowing{.additive = true};
+    DrawList list;
+    list.AddRect(plain, {0, 0, 10, 10}, kWhite);
+    list.AddRect(glowing, {2, 2, 6, 6}, kWhite);
+    list.AddRect(plain, {20, 0, 10, 10}, kWhite);
+    EXPECT_EQ(list.Batches().size(), 2u) << "clear of the glow, so it may go under it";
+
+    list.AddRect(plain, {4, 4, 1, 1}, kWhite);
+    EXPECT_EQ(list.Batches().size(), 3u) << "over the glow";
+
+    list.KeepOrder();
+    list.AddRect(glowing, {50, 50, 1, 1}, kWhite);
+    EXPECT_EQ(list.Batches().size(), 4u);
+
+    list.AddRect({.clip = Rect{0, 0, 5, 5}}, {6, 0, 5, 5}, kWhite);
+    EXPECT_EQ(list.Batches().size(), 4u) << "wholly clipped";
+}
+
+TEST(Texture, KnowsWhatACopyOfAnyAgeLacks) {
+    const TexturePtr texture = Texture::FromImage(Image(16, 16));
+    const auto start = texture->Version();
+    texture->Write(Image(2, 2), 1, 1);
+    const auto middle = texture->Version();
+    texture->Write(Image(4, 4), 14, 6);
+
+    EXPECT_TRUE(texture->ChangedSince(texture->Version()).Empty());
+    EXPECT_EQ(texture->ChangedSince(middle), (PixelRect{14, 6, 2, 4}));
+    EXPECT_EQ(texture->ChangedSince(start), (PixelRect{1, 1, 15, 9}));
+    for (int i = 0; i < 200; ++i) texture->Write(Image(1, 1), 0, 0);
+    EXPECT_EQ(texture->ChangedSince(start), (PixelRect{0, 0, 16, 16}));
+}
+
+TEST(Texture, DeferredIsPaintedOnceAndOnlyWhenRead) {
+    int paintings = 0;
+    const TexturePtr texture = Texture::Deferred(4, 2, [&] { return ++paintings, Image(4, 2, {9, 9, 9, 9}); });
+    EXPECT_EQ(texture->UvOf({0, 0, 2, 1}), (Rect{0, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(paintings, 0);
+
+    texture->Write(Image(1, 1), 0, 0);
+    EXPECT_EQ(texture->GetImage().At(0, 0).r, 0);
+    EXPECT_EQ(texture->GetImage().At(3, 1).r, 9);
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST(Image, ReportsAFileThatWasNotWritten) {
+    EXPECT_FALSE(Image(2, 2).WritePng("/no/such/directory/picture.png"));
+    EXPECT_FALSE(Image(2, 2).WritePng("/dev/full"));
+}
+
+TEST(Mesh, RefusesIndicesThatWouldReadPastItsVertices) {
+    EXPECT_THROW(Mesh(std::vector<Vertex>(3), {0, 1, 3}), std::invalid_argument);
+    EXPECT_THROW(Mesh(std::vector<Vertex>(3), {0, 1}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Engine

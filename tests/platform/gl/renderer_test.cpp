@@ -1,0 +1,169 @@
+#include "platform/gl/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/render/environment.hpp"
+#include "engine/render/mesh_view.hpp"
+#include "engine/render/model.hpp"
+#include "engine/scene/scene.hpp"
+#include "platform/gl/gl_context.hpp"
+#include "support/engine_test.hpp"
+
+namespace Platform {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(LooksLike, color, "") {
+    const Color difference = arg - color;
+    *result_listener << "which is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return glm::length(Vec3(difference.r, difference.g, difference.b)) < 0.03f;
+}
+
+struct Overlay : Component, Drawable {
+    std::function<void(DrawList&)> paint;
+
+    DrawPlacement Placement() const override { return {.space = DrawSpace::Screen}; }
+    void Draw(DrawList& list, const DrawView&) override { paint(list); }
+};
+
+/// One unit of the world is one pixel, with the origin in the middle of a black picture.
+class RendererTest : public Testing::EngineTest {
+protected:
+    ~RendererTest() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+    static Camera& AddCamera() {
+        Camera& added = Spawn([]() -> Camera& { return AddObject("Camera").Add<Camera>(); });
+        added.orthographicSize = kSide / 2;
+        added.backdrop = Camera::Backdrop::Color;
+        added.backgroundColor = kBlack;
+        return added;
+    }
+    static MeshView& AddSquare(SceneObject& parent, Vec3 position, float side, Material material) {
+        const Ref<MeshView> view = AddMeshView(parent, "Square", Mesh::UnitQuad(), MakeMaterial(std::move(material)));
+        view->Object().SetLocalPosition(position).SetLocalScale(side);
+        return *view;
+    }
+    static Material Flat(Color color, Blend blend = Blend::Opaque) { return {Shading::Unlit, blend, color}; }
+
+    /// Draws a frame, and answers with the pixel that far from the bottom left.
+    Color At(int x, int y) { return renderer.DrawToImage(kSide, kSide).At(x, kSide - 1 - y).ToColor(); }
+
+    GlContext context;
+    Renderer renderer;
+    SceneObject& stage = AddObject("Stage");
+    Camera& camera = AddCamera();
+};
+
+TEST_F(RendererTest, DrawsFrontFacesInDepthOrderAndBlendsGlass) {
+    renderer.quality.shadows = false;
+    AddSquare(stage, {16, 16, 10}, 32, Flat(kRed));
+    AddSquare(stage, {16, 16, 20}, 32, Flat(kGreen));
+    AddSquare(stage, {24, 24, 5}, 16, Flat(kBlue.WithAlpha(0.5f), Blend::Transparent));
+    AddSquare(stage, {8, 24, 5}, 16, Flat(kGreen, Blend::Additive));
+    AddSquare(stage, {-16, 16, 10}, 32, Flat(kRed)).Object().SetLocalEuler({0, 180, 0});
+    AddSquare(stage, {-16, -16, 10}, 32, Flat(kGreen)).Object().SetLocalScale({-32, 32, 32});
+
+    EXPECT_THAT(At(40, 40), LooksLike(kRed));
+    EXPECT_THAT(At(56, 56), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(At(40, 56), LooksLike(Color{1, 1, 0}));
+    EXPECT_THAT(At(16, 48), LooksLike(kBlack)) << "a back face";
+    EXPECT_THAT(At(16, 16), LooksLike(kGreen)) << "a mirrored front face";
+    EXPECT_EQ(renderer.Stats().drawCalls, 6);
+    EXPECT_EQ(renderer.Stats().triangles, 12);
+}
+
+TEST_F(RendererTest, ShowsTexturesUprightAndFollowsTheirChanges) {
+    const TexturePtr texture =
+        Texture::FromImage(Image::Generate(kSide, kSide, [](Vec2 uv) { return uv.y > 0.5f ? kRed : kBlue; }));
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({.texture = texture}, {0, 0, kSide, kSide}, kWhite);
+    };
+    EXPECT_THAT(At(4, 60), LooksLike(kRed));
+    EXPECT_THAT(At(4, 4), LooksLike(kBlue));
+
+    texture->Write(Image(8, 8, Pixel::From(kGreen)), 0, 0);
+    EXPECT_THAT(At(4, 60), LooksLike(kGreen));
+    EXPECT_THAT(At(12, 60), LooksLike(kRed));
+    texture->SetImage(Image(2, 2, Pixel::From(kWhite)));
+    EXPECT_THAT(At(4, 4), LooksLike(kWhite));
+}
+
+TEST_F(RendererTest, ClipsAndMasks) {
+    const TexturePtr leftHalf =
+        Texture::FromImage(Image::Generate(32, 32, [](Vec2 uv) { return uv.x < 0.5f ? kWhite : kClear; }));
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({.clip = Rect{0, 0, 32, 32}, .clipRadius = 12}, {0, 0, kSide, kSide}, kRed);
+        list.AddRect({.mask = leftHalf, .maskRect = {32, 32, 32, 32}}, {0, 0, kSide, kSide}, kGreen);
+    };
+    const std::pair<IVec2, Color> cases[] = {{{16, 31}, kRed},   {{16, 32}, kBlack}, {{1, 1}, kBlack},
+                                             {{40, 48}, kGreen}, {{56, 48}, kBlack}, {{40, 16}, kBlack}};
+    for (const auto& [pixel, color] : cases)
+        EXPECT_THAT(At(pixel.x, pixel.y), LooksLike(color)) << pixel.x << ", " << pixel.y;
+}
+
+TEST_F(RendererTest, ACameraAndAPortraitFillTextures) {
+    Camera& filming = AddCamera();
+    filming.target = Texture::ForCamera(16, 16);
+    filming.Object().SetPosition({500, 0, 0});
+    AddSquare(stage, {500, 32, 10}, 64, Flat(kRed));
+    int builds = 0;
+    const auto build = [&](SceneObject& parent) { ++builds, AddSquare(parent, {70, 3, 9}, 5, Flat(kGreen)); };
+    const TexturePtr portrait =
+        Texture::FromPortrait(32, 32, {.model = ModelBuiltBy(build), .yaw = 0, .pitch = 0, .margin = 0.25f});
+    At(0, 0);
+    EXPECT_EQ(builds, 0);
+
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({}, {32, 0, 32, 32}, kBlue);
+        list.AddRect({.texture = filming.target}, {0, 0, 32, 32}, kWhite);
+        list.AddRect({.texture = portrait}, {32, 0, 32, 32}, kWhite);
+    };
+    EXPECT_THAT(At(16, 28), LooksLike(kRed));
+    EXPECT_THAT(At(16, 4), LooksLike(kBlack));
+    EXPECT_THAT(At(41, 9), LooksLike(kGreen));
+    EXPECT_THAT(At(38, 6), LooksLike(kBlue)) << "the margin is see-through";
+    EXPECT_EQ(builds, 1);
+}
+
+TEST_F(RendererTest, ShadowsAndFogCanBeSwitchedOff) {
+    Environment& environment = Environment::Current();
+    environment.sunDirection = {1, 0, 1};
+    AddSquare(stage, {0, 0, 30}, 64, {.color = {0.7f, 0.7f, 0.7f}});
+    AddSquare(stage, {-8, 0, 20}, 8, {});
+    const float shaded = At(34, 32).g;
+    EXPECT_LT(shaded, At(34, 44).g - 0.08f);
+    environment.shadows = false;
+    const Color lit = At(34, 32);
+    EXPECT_THAT(lit, LooksLike(At(34, 44)));
+
+    camera.orthographicSize = 0;
+    environment = {
+        .fog = true, .fogColor = kBlue, .fogStart = 5, .fogEnd = 25, .sunDirection = {1, 0, 1}, .shadows = false};
+    EXPECT_THAT(At(34, 32), LooksLike(kBlue));
+    camera.fog = false;
+    EXPECT_THAT(At(34, 32), LooksLike(lit));
+}
+
+TEST_F(RendererTest, FreesItsCopiesOfWhatIsGone) {
+    for (const Color& color : {kRed, kGreen, kBlue}) {
+        MeshView& view =
+            AddSquare(stage, {0, 0, 5}, 64,
+                      {.shading = Shading::Unlit, .texture = Texture::FromImage(Image(1, 1, Pixel::From(color)))});
+        view.mesh = std::make_shared<Mesh>(*view.mesh);
+        EXPECT_THAT(At(32, 32), LooksLike(color));
+        EXPECT_EQ(renderer.ResourceCount(), 2);
+        view.Object().Destroy();
+        RunFrames();
+    }
+    At(0, 0);
+    EXPECT_EQ(renderer.ResourceCount(), 0);
+}
+
+}  // namespace
+}  // namespace Platform
