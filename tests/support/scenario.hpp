@@ -7,6 +7,7 @@
 #include "engine/storage/data_node.hpp"
 #include "support/child_process.hpp"
 #include "support/engine_test.hpp"
+#include "support/remote_values.hpp"
 
 namespace Testing {
 
@@ -36,6 +37,11 @@ protected:
     }
     /// The names of the analytics events tracked since the last call.
     std::vector<std::string> Events() { return Do("events")["names"].AsList<std::string>(); }
+
+    /// Remote variables for the next start, as a JSON object. Every other one answers its default in `DVR`.
+    void UseRemoteValues(std::string_view values = "{}") { SeedRemoteValues(dataDirectory.Path(), values); }
+    /// The same, with every other one as the game ships it.
+    void OverrideRemoteValues(std::string_view values) { SeedShippedRemoteValues(dataDirectory.Path(), values); }
 
     /// Ends the process cleanly. The next command starts it again on the same data, with `options` as they are then.
     void Quit();

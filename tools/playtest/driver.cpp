@@ -7,6 +7,7 @@
 #include "engine/async/workers.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
+#include "sdk/services/analytics/analytics_event_tracker.hpp"
 
 namespace Playtest {
 namespace {
@@ -17,7 +18,10 @@ Vec2 ToPixel(Vec2 point) { return Vec2(point.x, 1 - point.y) * Service<Screen>()
 
 }  // namespace
 
-Driver::Driver(const App::Options& options) : application_(options), frameSeconds_(1.0 / options.framesPerSecond) {}
+Driver::Driver(const App::Options& options) : application_(options), frameSeconds_(1.0 / options.framesPerSecond) {
+    TavrinCorvel::AnalyticsEventTracker::EventTracked.Connect(
+        application_.Runtime(), [this](const auto& event) { eventNames_.push_back(event.EventName()); });
+}
 
 void Driver::RunFrame() {
     Runtime& runtime = application_.Runtime();
@@ -89,5 +93,7 @@ Platform::Renderer& Driver::Renderer() {
 }
 
 FrameTimes Driver::TakeFrameTimes() { return std::exchange(frameTimes_, {}); }
+
+std::vector<std::string> Driver::TakeEventNames() { return std::exchange(eventNames_, {}); }
 
 }  // namespace Playtest

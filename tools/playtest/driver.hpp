@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/application.hpp"
 #include "engine/ui/interface.hpp"
@@ -47,12 +49,17 @@ public:
     /// Those of the frames since the last call.
     FrameTimes TakeFrameTimes();
 
+    /// Those of the analytics events tracked since the last call.
+    std::vector<std::string> TakeEventNames();
+
 private:
     struct Graphics {
         Platform::GlContext context;
         Platform::Renderer renderer;
     };
 
+    // Ahead of the application, which may track events as it ends.
+    std::vector<std::string> eventNames_;
     App::Application application_;
     std::unique_ptr<Graphics> graphics_;
     double frameSeconds_;

@@ -21,6 +21,7 @@ void SceneLoader::LoadNow(int index) {
     scene.DestroyAllButKept();
     activeIndex_ = index;
     Log::Guard([&] { scene.Build(scenes_.at(index).build); });
+    sceneLoaded.EmitGuarded(Log::Exception);
 }
 
 void SceneLoader::Advance() {

@@ -7,6 +7,7 @@
 
 #include "engine/async/task.hpp"
 #include "engine/core/owner.hpp"
+#include "engine/core/signal.hpp"
 
 namespace Engine {
 
@@ -43,6 +44,9 @@ public:
     std::shared_ptr<SceneLoad> LoadInBackground(int index);
     /// Only between frames.
     void LoadNow(int index);
+
+    /// A scene has been built and is the active one.
+    Signal<> sceneLoaded;
 
 private:
     void Advance();

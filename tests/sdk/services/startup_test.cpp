@@ -2,6 +2,7 @@
 
 #include "engine/core/network.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "platform/analytics/local_event_log.hpp"
 #include "sdk/ads/ad_units.hpp"
 #include "sdk/services/bridge/banner_safe_area_helper.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
@@ -84,6 +85,7 @@ protected:
     StartupTest() {
         ShipCatalog("{}");
         Tavrin::ReflectionUtility::Register<FakeAdverts, Units::IAdverts>([ads = ads] { return ads; });
+        Platform::RegisterLocalEventLog();
         CoreAutomaticInitialize::Install();
         Events::onInitialized.Connect(listener, &Listener::OnInitialized);
     }

@@ -8,6 +8,12 @@ namespace Tavrin::Http {
 
 std::string HttpResponse::ToString() const { return fmt::format("{}, {} bytes", StatusName(statusCode), body.size()); }
 
+const char* CauseName(FailureCause cause) {
+    constexpr const char* kNames[] = {"Other", "NonSuccessStatusCode", "Timeout", "UnsupportedResponsePayload",
+                                      "ConnectionError"};
+    return kNames[static_cast<int>(cause)];
+}
+
 std::string StatusName(int statusCode) {
     // clang-format off
     static const std::map<int, const char*> kNames{

@@ -33,6 +33,8 @@ std::string StatusName(int statusCode);
 
 enum class FailureCause { Other, NonSuccessStatusCode, Timeout, UnsupportedResponsePayload, ConnectionError };
 
+const char* CauseName(FailureCause cause);
+
 class HttpRequestExecutionException : public std::runtime_error {
 public:
     HttpRequestExecutionException(FailureCause cause, const std::string& message,

@@ -1,6 +1,8 @@
 #include "sdk/services/startup/registration.hpp"
 
 #include "sdk/services/ab_bindings/varix_patch_source.hpp"
+#include "sdk/services/analytics_backend/properties_provider.hpp"
+#include "sdk/services/analytics_backend/tavrin_analytics_adapter.hpp"
 #include "sdk/services/config/config.hpp"
 #include "sdk/services/foundation/reflection_utility.hpp"
 #include "sdk/services/logging/engine_log_output.hpp"
@@ -21,6 +23,8 @@ void RegisterPlugIns() {
     ReflectionUtility::Register<InitializationSemaphore, ISdkInitializationSemaphore>();
     ReflectionUtility::Register<Privacy::GoogleUmpConsentProvider, Privacy::IConsentProvider>();
     ReflectionUtility::Register<Privacy::TrackingConsentProvider, Privacy::IConsentProvider>();
+    ReflectionUtility::Register<TavrinAnalyticsAdapter, IAnalytics>();
+    ReflectionUtility::Register<AnalyticsUserPropertiesProvider, IPropertiesProvider>();
     ReflectionUtility::Register<CustomerSupportImplementation, ICustomerSupport>();
 }
 

@@ -1,0 +1,45 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "sdk/services/remote_variables/ostrand_config.hpp"
+#include "support/engine_test.hpp"
+#include "support/remote_values.hpp"
+
+namespace {
+
+using Game::DVR;
+using Json = nlohmann::ordered_json;
+using RemoteVariableCatalogue = Testing::EngineTest;
+
+TEST_F(RemoteVariableCatalogue, DeliveredValuesReplaceTheDefaults) {
+    Testing::SeedRemoteValues(dataDirectory.Path(), R"({"car_value_multiplier": 4, "RIMS_CONFIG": []})");
+    Engine::Detach(Ostrand::Config::Initialize());
+    ASSERT_TRUE(RunUntil(Ostrand::Config::Initialized));
+    EXPECT_EQ(DVR::CAR_VALUE_MULTIPLIER(), 4);
+    EXPECT_EQ(DVR::RIMS_CONFIG(), "[]");
+    EXPECT_TRUE(DVR::BLOCK_NO_CONNECTION());
+
+    EXPECT_THAT(DVR::WINDOWS_CONFIG(),
+                testing::StartsWith("[\n  {\n    \"name\": \"item0\",\n    \"itemIndex\": 0,\n"));
+    EXPECT_EQ(Json::parse(DVR::DIORAMA_SIZE_AND_ORDER()).at("dioramas").at(1).dump(),
+              R"({"dioramaName":"Desert","levelCosts":[400,600,1000],"levelSteps":[2,3,5]})");
+    EXPECT_THAT(Json::parse(DVR::WATERFALL_BANNER()).dump(),
+                testing::StartsWith(R"({"DefaultBannerStyle":{"Position":"Bottom","BackgroundColor":"#00000000"},)"
+                                    R"("MaxWaterfallAttempts":3,"ExtraLoadAttempts":2,)"
+                                    R"("ExtraLoadDelay":{"InitialValue":500,"GrowthRate":0.5},"Ads":[{"AdUnitId":)"));
+}
+
+// A misspelt key, or 2 where 2.0 is meant, would be ignored without a word.
+TEST_F(RemoteVariableCatalogue, EveryShippedValueIsOneOfItsVariablesAndOfThatType) {
+    const auto root = std::filesystem::canonical(Engine::Files::AssetDirectory()).parent_path();
+    const std::string catalogue = Engine::Files::Read(root / "src/game/core/remote_variables/dvr.hpp");
+    const Json shipped = Json::parse(Engine::Files::ReadAsset("streaming/Varix/default-response-data.json"));
+    for (const auto& [key, value] : shipped.at("Config").items()) {
+        const char* numberType = value.is_number_float() ? "double" : "int";
+        const char* type = value.is_boolean() ? "bool" : value.is_number() ? numberType : "std::string";
+        EXPECT_NE(catalogue.find(fmt::format("static {} {}()", type, key)), std::string::npos) << type << " " << key;
+    }
+}
+
+}  // namespace

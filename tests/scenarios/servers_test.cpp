@@ -1,0 +1,73 @@
+#include "engine/storage/files.hpp"
+#include "support/loopback_server.hpp"
+#include "support/scenario.hpp"
+
+namespace {
+
+using Engine::DataNode;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Servers : public Testing::Scenario {
+protected:
+    std::vector<DataNode> ReceivedEvents(const std::string& name) const {
+        std::vector<DataNode> events;
+        for (const auto& request : analytics.Requests()) {
+            const DataNode event = DataNode::Parse(request.body, "event");
+            if (event.Get<std::string>("evn") == name) events.push_back(event);
+        }
+        return events;
+    }
+    DataNode AwaitEvent(const std::string& name) {
+        for (int second = 0; second < 60 && ReceivedEvents(name).empty(); ++second) Do("wait 1");
+        return ReceivedEvents(name).at(0);
+    }
+
+    Testing::LoopbackServer liveOps;
+    Testing::LoopbackServer analytics;
+};
+
+TEST_F(Servers, WithNoneSetEventsOnlyReachTheLocalLog) {
+    Do("wait 5");
+    EXPECT_THAT(Events(), AllOf(Contains("game_launched"), Not(Contains("engine_request_event"))));
+    EXPECT_THAT(Events(), testing::IsEmpty());
+    Quit();
+    EXPECT_THAT(Engine::Files::Read(dataDirectory.Path() / "analytics.jsonl"), HasSubstr(R"("name":"game_launched")"));
+    EXPECT_FALSE(exists(dataDirectory.Path() / "Tavrin/varix"));
+    EXPECT_FALSE(exists(dataDirectory.Path() / "Tavrin/TavrinAnalytics"));
+    EXPECT_THAT(LogText(), AllOf(Not(HasSubstr("Failed to fetch")), Not(HasSubstr("grace period"))));
+}
+
+TEST_F(Servers, TheCacheServesTheNextStartWithTheServerGone) {
+    options = {"--liveops-url", liveOps.Url(), "--analytics-url", analytics.Url()};
+    liveOps.Answer({{200, R"({"config": {"variant_ids": ["b"], "config_hash": "spring", "conf": {"A": 1}}})"}});
+    Do("wait 5");
+    Quit();
+
+    liveOps.Stop();
+    options.insert(options.end(), {"--now", "2026-01-02T12:00:00Z"});
+    const DataNode event = AwaitEvent("session_played");
+    EXPECT_EQ(event.Get<std::string>("sch"), "spring");
+    EXPECT_EQ(event.Get<std::string>("varix_id"), R"(["b"])");
+    Quit();
+    EXPECT_THAT(LogText(), HasSubstr("Failed to fetch config due to network error: "));
+}
+
+TEST_F(Servers, EventsOfAnOutageArriveAfterAKillWithTheirIds) {
+    options = {"--analytics-url", analytics.Url()};
+    analytics.Answer({{503}});
+    const std::string id = AwaitEvent("new_install").Get<std::string>("eid");
+    Do("network off");
+    Do("wait 12");
+    Kill();
+
+    analytics.Answer({{200}});
+    analytics.TakeRequests();
+    const DataNode event = AwaitEvent("new_install");
+    EXPECT_EQ(event.Get<std::string>("eid"), id);
+    EXPECT_TRUE(event.Get<bool>("from_disk"));
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "engine/core/network.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/text/strings.hpp"
+#include "sdk/services/analytics/analytics.hpp"
+#include "sdk/services/analytics/bridge_services.hpp"
+#include "sdk/services/analytics_backend/http_event_dispatcher.hpp"
+#include "sdk/services/analytics_backend/properties_provider.hpp"
+#include "sdk/services/analytics_backend/runtime_analytics_event.hpp"
+#include "sdk/services/analytics_backend/tavrin_analytics_adapter.hpp"
+#include "sdk/services/foundation/reflection_utility.hpp"
+#include "sdk/services/remote_variables/ostrand_config.hpp"
+#include "sdk/services/server_fixture.hpp"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace TavrinCorvel;
+using namespace Tavrin::Sdk::Analytics::TavrinAnalytics;
+using ::testing::SizeIs;
+using Names = std::vector<std::string>;
+
+class AnalyticsBackendTest : public ServerTest {
+protected:
+    AnalyticsBackendTest() {
+        Tavrin::ReflectionUtility::Register<TavrinAnalyticsAdapter, IAnalytics>();
+        Tavrin::ReflectionUtility::Register<AnalyticsUserPropertiesProvider, IPropertiesProvider>();
+        Servers().analyticsHost = server.Url();
+    }
+
+    void Start() {
+        Await(Ostrand::Config::Initialize());
+        TavrinBridgeServices::Analytics().at(0)->Initialize([] {});
+    }
+    /// Starts, and lets the service's own first events go by.
+    void StartQuietly() {
+        Start();
+        ASSERT_TRUE(RunUntil([&] { return server.Requests().size() == 4; }));
+        RunSeconds(1);
+        server.TakeRequests();
+    }
+
+    std::vector<Json> Received(const std::string& name) const {
+        std::vector<Json> events;
+        for (const auto& request : server.Requests()) {
+            if (Json body = Json::parse(request.body); body["evn"] == name) events.push_back(std::move(body));
+        }
+        return events;
+    }
+    Json AwaitEvent(const std::string& name, std::size_t index = 0) {
+        RunUntil([&] { return Received(name).size() > index; }, 60);
+        return Received(name).at(index);
+    }
+
+    std::filesystem::path Folder() const { return dataDirectory.Path() / "Tavrin/TavrinAnalytics/FailedEvents"; }
+    std::filesystem::path File(int number) const { return Folder() / fmt::format("events_{}.json", number); }
+    Names StoredIn(int number) const {
+        Names names;
+        if (!exists(File(number))) return names;
+        for (const std::string& line : Split(Files::Read(File(number)), '\n')) {
+            if (!line.empty()) names.push_back(Json::parse(line)["EventName"]);
+        }
+        return names;
+    }
+    static std::string Line(const char* name) { return SystemAnalyticsEvent(name, {}).ToStoredLine() + "\n"; }
+};
+
+TEST_F(AnalyticsBackendTest, AnEventHasItsKeysInOrderAndKeepsItsId) {
+    Analytics::SetUserProperty("team", "red");
+    const EventId id = Analytics::LevelStarted(3);
+    RunSeconds(1);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    Start();
+
+    const Json event = AwaitEvent("level_started");
+    EXPECT_EQ(server.Requests().at(0).path, "/appevent");
+    EXPECT_EQ(KeysOf(event),
+              "cv sv av ai dos dtp dv ti ua mvi iid sid eid varix_id ect ectz evn evc evv idfa idfv gaid asid user_id "
+              "tpt sba sch from_disk user_props");
+    EXPECT_EQ(event["eid"], id.ToString());
+    EXPECT_EQ(event["ect"], "2026-01-01 12:00:00.000");
+    EXPECT_EQ(event["evc"], "progression_event");
+    EXPECT_EQ(event["evv"].dump(), R"({"level_id":3,"debug":"False"})");
+    EXPECT_THAT(event["tpt"].get<std::string>(), testing::MatchesRegex("0\\.[0-9]{2}"));
+    EXPECT_EQ(event["sid"], AwaitEvent("session_opened")["sid"]);
+    EXPECT_EQ(event["user_props"].dump(),
+              R"({"team":"red","tavrin_current_level":3,"tavrin_rv_watched_count":0,"tavrin_is_watched_count":0,)"
+              R"("tavrin_previous_wins":0,"tavrin_level_attempts":1})");
+
+    Analytics::TrackAdRevenue({.currency = "USD", .revenue = 1e-5});
+    EXPECT_THAT(AwaitEvent("ad_revenue")["evv"].dump(),
+                StartsWith(R"({"debug":"False","ad_platform":"","currency":"USD","revenue":"0.00001",)"));
+}
+
+TEST_F(AnalyticsBackendTest, OnlyNetworkFailuresAreWorthAnotherTry) {
+    HttpEventDispatcher dispatcher(server.Url());
+    const auto outcome = [&](LoopbackServer::Reply reply, const RuntimeAnalyticsEvent& event = {}) {
+        server.Answer({reply});
+        const std::string result = Await(dispatcher.DispatchEvent(event)).ToString();
+        return fmt::format("{}x {}", server.TakeRequests().size(), result);
+    };
+    EXPECT_EQ(outcome({204, ""}), "1x Success");
+    EXPECT_EQ(outcome({200, "thanks"}), "1x Success");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Unsupported response payload, but event sent properly")));
+    EXPECT_THAT(outcome({404}), StartsWith("1x Event is invalid. Can't post event to server. Code: 404"));
+    EXPECT_THAT(outcome({503}), StartsWith("3x Network failure. Can't post event to server. Code: 503"));
+    EXPECT_EQ(outcome({.fault = Fault::CutShort}), "1x Network failure. No connection");
+
+    RuntimeAnalyticsEvent event;
+    event.eventName = "é";
+    event.eventName.append(32768 - CharacterCount(event.ToDictionary().dump()), 'x');
+    EXPECT_EQ(outcome({}, event), "1x Success");
+    event.eventName += 'x';
+    EXPECT_EQ(outcome({}, event), "0x Event is invalid. Event size too large: 32769");
+    event.eventName = "\xff";
+    EXPECT_EQ(outcome({}, event), "0x Event is invalid. Could not serialize data");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+}
+
+TEST_F(AnalyticsBackendTest, AnOutageFillsNumberedFilesAndTheNextSuccessEmptiesThem) {
+    StartQuietly();
+    Service<Network>().forced = false;
+    Names ids;
+    for (int i = 0; i < 201; ++i) ids.push_back(Analytics::DesignEvent("Offline").ToString());
+    RunSeconds(4);
+    EXPECT_THAT(StoredIn(1), SizeIs(200));
+    EXPECT_THAT(StoredIn(2), SizeIs(1));
+
+    Service<Network>().forced = true;
+    Analytics::DesignEvent("Online");
+    ASSERT_TRUE(RunUntil([&] { return is_empty(Folder()); }, 120));
+    Names arrived;
+    for (const Json& event : Received("Offline")) {
+        EXPECT_EQ(event["from_disk"], true);
+        arrived.push_back(event["eid"]);
+    }
+    EXPECT_EQ(arrived, ids);
+}
+
+TEST_F(AnalyticsBackendTest, TheStoredRunStopsAtANetworkFailureAndKeepsTheRest) {
+    StartQuietly();
+    Files::Replace(File(1),
+                   Line("Sent") + Line("Torn").substr(0, 90) + "\n" + Line("Refused") + Line("Held") + Line("Next"));
+    server.Answer({{200}, {200}, {400}, {.fault = Fault::CutShort}});
+    Analytics::DesignEvent("Live");
+    ASSERT_TRUE(RunUntil([&] { return !exists(File(1)); }));
+    RunSeconds(10);
+    EXPECT_THAT(server.Requests(), SizeIs(4));
+    EXPECT_THAT(StoredIn(2), ElementsAre("Held", "Next"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Unable to track event Refused. ")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Skipped 1 damaged line"),
+                                            "Unable to track event Held because of a network failure. No connection"));
+}
+
+TEST_F(AnalyticsBackendTest, AFileStaysWhileItIsBeingSentAndAPauseKeepsWhatIsLeft) {
+    StartQuietly();
+    Files::Replace(File(1), Line("Sent") + Line("Stuck") + Line("Next"));
+    server.Answer({{200}, {200}, {.fault = Fault::Silence}});
+    Analytics::DesignEvent("Live");
+    AwaitEvent("Stuck");
+    EXPECT_THAT(StoredIn(1), ElementsAre("Sent", "Stuck", "Next"));
+
+    runtime->SetInBackground(true);
+    Analytics::DesignEvent("Late");
+    EXPECT_THAT(StoredIn(1), IsEmpty());
+    EXPECT_THAT(StoredIn(2), ElementsAre("Stuck", "Next", "application_paused", "Late"));
+}
+
+TEST_F(AnalyticsBackendTest, FiveEventsFlyAtOnceAndQuittingStoresThemWithTheRest) {
+    StartQuietly();
+    server.Answer({{.fault = Fault::Silence}});
+    for (int i = 0; i < 8; ++i) Analytics::DesignEvent("Slow");
+    AwaitEvent("Slow", 4);
+    RunFrames(5);
+    runtime->Quit();
+    EXPECT_THAT(server.Requests(), SizeIs(5));
+    EXPECT_EQ(StoredIn(1), Names(8, "Slow"));
+}
+
+TEST_F(AnalyticsBackendTest, ALongPauseOpensANewSession) {
+    StartQuietly();
+    const auto sessionAfterPause = [&](double seconds, const char* marker) {
+        runtime->SetInBackground(true);
+        runtime->RunFrame(seconds);
+        runtime->SetInBackground(false);
+        Analytics::DesignEvent(marker);
+        return AwaitEvent(marker)["sid"];
+    };
+    const Json first = sessionAfterPause(1, "A");
+    EXPECT_EQ(sessionAfterPause(599.9, "B"), first);
+    EXPECT_NE(sessionAfterPause(601, "C"), first);
+}
+
+TEST_F(AnalyticsBackendTest, ScenesAndSlowFramesAreReported) {
+    auto& scenes = Service<SceneLoader>();
+    for (const char* name : {"Loading", "Main"}) scenes.Register({name, [] {}, {}});
+    scenes.LoadNow(0);
+    Start();
+    RunSeconds(15.5);
+    scenes.LoadNow(1);
+    frameSeconds = 0.125;
+    RunSeconds(3.5);
+    frameSeconds = 1.0 / 60;
+    EXPECT_EQ(AwaitEvent("first_scene_loaded")["evv"]["scene_name"], "Loading");
+    EXPECT_NEAR(AwaitEvent("scene_loaded")["evv"]["app_load_time"].get<double>(), 15.5, 0.05);
+    RunSeconds(26);
+    EXPECT_EQ(AwaitEvent("AverageFPS")["evv"]["AverageFps"], "54");
+    EXPECT_EQ(AwaitEvent("CriticalFPS")["evv"]["CriticalFpsCount"], 3);
+}
+
+}  // namespace
+}  // namespace Testing
