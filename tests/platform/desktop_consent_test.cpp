@@ -3,6 +3,9 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/interface.hpp"
 #include "platform/services/desktop_services.hpp"
+#include "sdk/services/analytics/reporting_services.hpp"
+#include "sdk/services/bridge/tavrin_corvel.hpp"
+#include "sdk/services/foundation/reflection_utility.hpp"
 #include "sdk/services/privacy/data_privacy.hpp"
 #include "sdk/services/startup/core_initializer.hpp"
 #include "support/engine_test.hpp"
@@ -11,6 +14,14 @@ namespace {
 
 using namespace Platform;
 using TavrinCorvel::DataPrivacy::Manager;
+
+struct ConsentListener : TavrinCorvel::IAnalytics {
+    static inline std::optional<bool> tracking;
+
+    void Initialize(std::function<void()> onInitialized) override { onInitialized(); }
+    void TrackEvent(const TavrinCorvel::AnalyticsEvent&) override {}
+    void SetAnalyticsTrackingConsentGranted(bool granted) override { tracking = granted; }
+};
 
 class DesktopConsentTest : public Testing::EngineTest {
 protected:
@@ -55,6 +66,7 @@ TEST_F(DesktopConsentTest, TheRegionDecidesWhetherToAskAndTheLanguageHow) {
 TEST_F(DesktopConsentTest, TheFormPausesTheGameAndTheSettingsOpenItAgain) {
     UseLocale("fr_FR");
     InstallDesktopServices();
+    Tavrin::ReflectionUtility::Register<ConsentListener, TavrinCorvel::IAnalytics>();
     TavrinCorvel::CoreAutomaticInitialize::Install();
     runtime->Start();
     Manager& privacy = Manager::Instance();
@@ -64,6 +76,8 @@ TEST_F(DesktopConsentTest, TheFormPausesTheGameAndTheSettingsOpenItAgain) {
     EXPECT_FALSE(runtime->IsPaused());
     EXPECT_TRUE(privacy.IsTailoredAdsGranted());
     EXPECT_TRUE(privacy.IsAnalyticsGranted());
+    ASSERT_TRUE(RunUntil([] { return TavrinCorvel::Bridge().IsInitialized(); }));
+    EXPECT_EQ(ConsentListener::tracking, true);
 
     const Task<> settings = privacy.ShowDataPrivacySettings();
     Detach(privacy.ShowDataPrivacySettings());
@@ -72,6 +86,7 @@ TEST_F(DesktopConsentTest, TheFormPausesTheGameAndTheSettingsOpenItAgain) {
     EXPECT_FALSE(runtime->IsPaused());
     EXPECT_FALSE(privacy.IsTailoredAdsGranted());
     EXPECT_FALSE(privacy.IsAnalyticsGranted());
+    EXPECT_EQ(ConsentListener::tracking, false);
 }
 
 }  // namespace

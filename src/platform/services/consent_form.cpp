@@ -47,10 +47,10 @@ void AddExplanation(Widget& content, const DataNode& texts, std::optional<bool> 
     question.wrap = true;
 
     Kit::AddIcon(content, "consentIcon", Icon::Shield, 76).Dock(Anchor::Top, 0, 0);
-    content.AddLabel("consentQuestionText", text("question"), question).Dock(Anchor::Top, 0, -82).Sized(420, 112);
-    AddPurpose(content, Icon::Video, text("ads"), -202);
-    AddPurpose(content, Icon::Gauge, text("analytics"), -286);
-    content.AddLabel("consentNoteText", text("note"), Kit::Paragraph(20)).Dock(Anchor::Top, 0, -372).Sized(420, 88);
+    content.AddLabel("consentQuestionText", text("question"), question).Dock(Anchor::Top, 0, -82).Sized(420, 96);
+    AddPurpose(content, Icon::Video, text("ads"), -186);
+    AddPurpose(content, Icon::Gauge, text("analytics"), -270);
+    content.AddLabel("consentNoteText", text("note"), Kit::Paragraph(20)).Dock(Anchor::Top, 0, -358).Sized(420, 104);
     if (earlierChoice) {
         content.AddLabel("consentChoiceText", text(*earlierChoice ? "accepted" : "declined"), Kit::Plain(22))
             .Dock(Anchor::Bottom, 0, 90)

@@ -59,6 +59,10 @@ Task<> SecondPhase::StartServices() {
     if (auto ads = CreateFirst<Sdk::Ads::IAdverts>()) Runtime::Current().Provide(std::move(ads));
     Service<PlayerMonetizationProfile>();
     Events::onInitialized.Connect(*this, &SecondPhase::PushConsents);
+    // The privacy button can withdraw what the services were told at the start.
+    Privacy::PrivacyService::Instance().ConsentStatusChanged.Connect(*this, [this](auto, auto) {
+        if (status_.IsInitialized()) PushConsents();
+    });
     status_.SetComponentsToInitialize(TavrinBridgeServices::InstantiateServices());
     InitializeAnalytics();
     StartSessionAnalytics();
