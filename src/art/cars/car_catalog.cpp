@@ -50,8 +50,8 @@ CabinDesign ReadCabin(const DataNode& node) {
     return cabin;
 }
 
-WheelDesign ReadWheels(const DataNode& node) {
-    WheelDesign wheels;
+RoadWheelDesign ReadWheels(const DataNode& node) {
+    RoadWheelDesign wheels;
     wheels.axles = ReadSpan(node["axles"]);
     wheels.radii = node.Get<Vec2>("radii");
     if (wheels.radii.x <= 0 || wheels.radii.y <= 0) node["radii"].Fail("must be above 0");

@@ -44,7 +44,7 @@ struct CabinDesign {
     int seatRows = 1;
 };
 
-struct WheelDesign {
+struct RoadWheelDesign {
     Vec2 axles{-1.3f, 1.3f};  ///< Along z.
     Vec2 radii{0.37f};
     float width = 0.3f;     ///< Of a tyre.
@@ -62,7 +62,7 @@ struct CarDesign {
     float metallic = 0;  ///< Of the paint, whatever its colour: 0 solid, 1 a mirror.
     BodyDesign body;
     CabinDesign cabin;
-    WheelDesign wheels;
+    RoadWheelDesign wheels;
     std::vector<std::string> features;  ///< Lamps, grilles, liveries and accessories, applied in this order.
     std::string wing;                   ///< The spoiler shape it comes with, if any.
     bool spoilerOnRoof = false;

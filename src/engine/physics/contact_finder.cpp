@@ -11,12 +11,12 @@ const TrackedCollider* Find(const TrackedColliders& colliders, std::uint64_t id)
 }
 
 /// A pair that stays together is reported after all that entered or left on the way.
-ContactEvent Stay(const TrackedCollider& first, const TrackedCollider& second, Touch touch) {
+ContactEvent Stay(const TrackedCollider& first, const TrackedCollider& second, Impact touch) {
     touch.fraction = 1.0f;
     return {ContactEvent::Kind::Stay, touch, &first, &second};
 }
 
-ContactEvent Exit(const TrackedCollider& first, const TrackedCollider& second, Touch last) {
+ContactEvent Exit(const TrackedCollider& first, const TrackedCollider& second, Impact last) {
     // Going back the same way, the first touch is where they parted.
     const auto parting = FirstTouch(first.volume, second.travel - first.travel, second.volume);
     last.fraction = parting ? std::max(last.fraction, 1.0f - parting->fraction) : last.fraction;

@@ -13,7 +13,7 @@ struct ContactEvent {
     enum class Kind { Enter, Stay, Exit };
 
     Kind kind;
-    Touch touch;                   ///< Of `first` on `second`; its fraction is of the step.
+    Impact touch;                  ///< Of `first` on `second`; its fraction is of the step.
     const TrackedCollider* first;  ///< Belongs to a body.
     const TrackedCollider* second;
 };
@@ -25,7 +25,7 @@ public:
     std::vector<ContactEvent> Update(const TrackedColliders& colliders);
 
 private:
-    using Contacts = std::map<std::pair<std::uint64_t, std::uint64_t>, Touch>;
+    using Contacts = std::map<std::pair<std::uint64_t, std::uint64_t>, Impact>;
 
     void Examine(const TrackedCollider& first, const TrackedCollider& second, const Contacts& before,
                  std::vector<ContactEvent>& events);

@@ -51,12 +51,12 @@ Vec3 Volume::Reach() const {
     return glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
 }
 
-std::optional<Touch> FirstTouch(const Volume& moving, Vec3 motion, const Volume& fixed) {
+std::optional<Impact> FirstTouch(const Volume& moving, Vec3 motion, const Volume& fixed) {
     // Convex volumes cannot meet before the gap between them is used up, so advancing by it skips nothing.
     float fraction = 0.0f;
     for (int i = 0; i < kMaxAdvances && fraction <= 1.0f; ++i) {
         const Gap gap = GapBetween(moving.MovedBy(motion * fraction), fixed);
-        if (gap.width <= kContactGap) return Touch{fraction, gap.point, gap.direction};
+        if (gap.width <= kContactGap) return Impact{fraction, gap.point, gap.direction};
         const float closing = glm::dot(motion, gap.direction);
         if (closing <= 0.0f) break;
         // Stopping a little short keeps a gap whose direction can still be measured.

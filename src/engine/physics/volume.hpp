@@ -24,13 +24,13 @@ struct Volume {
 /// Volumes this close together count as touching, so that a body at rest keeps its contact.
 inline constexpr float kContactGap = 0.01f;
 
-struct Touch {
+struct Impact {
     float fraction = 0.0f;  ///< How far along the motion, from 0 to 1.
     Vec3 point{0.0f};       ///< Only a guess for volumes that overlap from the start.
     Vec3 direction{0.0f};   ///< From the moving volume into the other.
 };
 
 /// Where `moving`, carried along `motion`, first touches `fixed`. With no motion it tests for an overlap.
-std::optional<Touch> FirstTouch(const Volume& moving, Vec3 motion, const Volume& fixed);
+std::optional<Impact> FirstTouch(const Volume& moving, Vec3 motion, const Volume& fixed);
 
 }  // namespace Engine

@@ -145,7 +145,7 @@ float Hull::HalfWidthAt(float z) const {
 }
 
 Vec3 Hull::WheelFace(int axle) const {
-    const WheelDesign& wheels = design.wheels;
+    const RoadWheelDesign& wheels = design.wheels;
     const float z = wheels.axles[axle];
     return {wheels.track > 0 ? wheels.track / 2 : HalfWidthAt(z) + 0.012f, wheels.radii[axle], z};
 }

@@ -121,7 +121,7 @@ Outline Jamb(const Bodywork& car, float z) {
 }  // namespace
 
 void BuildUnderside(Bodywork& car) {
-    const WheelDesign& wheels = car.design.wheels;
+    const RoadWheelDesign& wheels = car.design.wheels;
     const float sill = car.design.body.sill;
     for (const int axle : {kRearAxle, kFrontAxle}) {
         if (car.HasArches()) CutArch(car, axle);

@@ -16,7 +16,7 @@ int Sides(const Hull& car, Detail detail) {
     return car.design.wheels.knobbly ? 20 : 26;
 }
 
-void DrawTyre(MeshBuilder& builder, const WheelDesign& wheel, float width, Detail detail, int sides) {
+void DrawTyre(MeshBuilder& builder, const RoadWheelDesign& wheel, float width, Detail detail, int sides) {
     const float rim = wheel.rimShare, tread = wheel.knobbly ? 0.95f : 1;
     builder.Use(kRubber);
     if (detail == Detail::Far) {
@@ -91,7 +91,7 @@ Vec3 AxleCentre(const Hull& car, int axle) { return car.WheelFace(axle) * Vec3(0
 Mat4 AxleFrame(const Hull& car, int axle) { return Frame(AxleCentre(car, axle), kAxleAngles); }
 
 void DrawTyres(MeshBuilder& builder, const Hull& car, int axle, Detail detail) {
-    const WheelDesign& wheels = car.design.wheels;
+    const RoadWheelDesign& wheels = car.design.wheels;
     const Vec3 face = car.WheelFace(axle);
     OnBothSides(builder, face.x, face.y,
                 [&] { DrawTyre(builder, wheels, wheels.width / face.y, detail, Sides(car, detail)); });
@@ -104,7 +104,7 @@ void DrawRims(MeshBuilder& builder, const Hull& car, int axle, const RimDesign& 
 }
 
 void DrawLooseWheel(MeshBuilder& builder, const RimDesign& rim) {
-    WheelDesign wheel;
+    RoadWheelDesign wheel;
     wheel.rimShare = 0.8f;
     builder.At(Vec3(0), {90, 0, 0}, [&] {
         DrawTyre(builder, wheel, 0.6f, Detail::Near, kIconSides);
