@@ -39,6 +39,8 @@ void Slider::OnDrag(Vec2 pixel, bool) {
 void Slider::ShowValue() {
     const float fraction = Fraction();
     if (fill_) fill_->SetAnchors({0, 0}, {fraction, 1});
+    // Anchors that meet would leave the fill the length it had.
+    if (fill_ && fraction == 0) fill_->FixLength(0, 0);
     if (handle_) handle_->SetAnchors({fraction, 0.5f}, {fraction, 0.5f});
 }
 

@@ -176,6 +176,7 @@ TEST_F(ControlsTest, ASidewaysViewStartsAtTheLeft) {
 TEST_F(ControlsTest, ASliderClampsShowsItsValueAndDragsOnlyWhenAsked) {
     auto& slider = canvas.AddWidget<Slider>("slider").Sized(200, 40);
     const Picture& fill = slider.AddFill({});
+    EXPECT_EQ(fill.Width(), 0);
     slider.SetRange(10, 20);
     slider.SetValue(99);
     Tap(slider);

@@ -7,6 +7,8 @@
 namespace Game {
 
 Routine MainSceneLoader::Load() {
+    // No frame comes while the consent form is up, so the load runs beside the SDK's start-up and not ahead of it.
+    co_await NextFrame();
     SceneLoader& scenes = Service<SceneLoader>();
     const std::shared_ptr<SceneLoad> asyncLoad = scenes.LoadInBackground(scenes.ActiveIndex() + 1);
     asyncLoad->allowActivation = false;
