@@ -1,0 +1,159 @@
+#include "game/meta/runtime/game_save.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/storage/data_node.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/storage/key_value_store.hpp"
+
+namespace Game {
+namespace {
+
+constexpr const char* kFileName = "game_data.json";
+
+/// One table: parallel arrays in the order of first writing, as the file has them.
+template <class T>
+struct JsonData {
+    std::vector<std::string> keys;
+    std::vector<T> values;
+
+    T* Find(std::string_view key) {
+        const auto found = std::ranges::find(keys, key);
+        return found == keys.end() ? nullptr : &values[found - keys.begin()];
+    }
+
+    void Set(std::string_view key, T value) {
+        if (T* held = Find(key)) {
+            *held = std::move(value);
+            return;
+        }
+        keys.emplace_back(key);
+        values.push_back(std::move(value));
+    }
+
+    void Read(const DataNode& table) {
+        keys = table["keys"].AsList<std::string>();
+        values = table["values"].AsList<T>();
+        if (keys.size() != values.size()) table.Fail("keys and values differ in number");
+    }
+
+    nlohmann::ordered_json ToJson() const { return {{"keys", keys}, {"values", values}}; }
+};
+
+struct DataObject {
+    JsonData<int> intData;
+    JsonData<float> floatData;
+    JsonData<std::string> stringData;
+};
+
+DataObject Load(const std::filesystem::path& file) {
+    try {
+        if (file.empty() || !std::filesystem::exists(file)) return {};
+        const DataNode root = DataNode::Parse(Files::Read(file), kFileName);
+        DataObject data;
+        data.intData.Read(root["intData"]);
+        data.floatData.Read(root["floatData"]);
+        data.stringData.Read(root["stringData"]);
+        return data;
+    } catch (const std::exception& error) {
+        Log::Error("The meta save is damaged and is set aside: {}", error.what());
+        Log::Guard([&] { Files::SetAside(file); });
+        return {};
+    }
+}
+
+/// Empty when the application has no data directory.
+std::filesystem::path FilePath() {
+    const std::filesystem::path& directory = Runtime::Current().Options().dataDirectory;
+    return directory.empty() ? directory : directory / kFileName;
+}
+
+struct SaveState {
+    std::optional<DataObject> data;  ///< Loaded on first use.
+    bool needsSave = false;
+};
+
+DataObject& Data() {
+    std::optional<DataObject>& data = Service<SaveState>().data;
+    if (!data) data = Load(FilePath());
+    return *data;
+}
+
+template <class T>
+void Write(JsonData<T>& table, std::string_view key, T value) {
+    table.Set(key, std::move(value));
+    Service<SaveState>().needsSave = true;
+}
+
+}  // namespace
+
+void GameSave::Create() {
+    Service<SaveState>() = {};
+    SceneObject& object = AddObject("GameSave");
+    object.KeepAcrossScenes();
+    object.Add<GameSave>().order = std::numeric_limits<int>::max();
+}
+
+bool GameSave::HasKey(std::string_view key) {
+    return Store().HasKey(key) || Data().intData.Find(key) || Data().floatData.Find(key) || Data().stringData.Find(key);
+}
+
+int GameSave::GetInt(std::string_view key, int defaultValue) {
+    const int* value = Data().intData.Find(key);
+    return value ? *value : Store().GetInt(key, defaultValue);
+}
+
+float GameSave::GetFloat(std::string_view key, float defaultValue) {
+    const float* value = Data().floatData.Find(key);
+    return value ? *value : Store().GetFloat(key, defaultValue);
+}
+
+std::string GameSave::GetString(std::string_view key, const std::string& defaultValue) {
+    const std::string* value = Data().stringData.Find(key);
+    return value ? *value : Store().GetString(key, defaultValue);
+}
+
+void GameSave::SetInt(std::string_view key, int value) { Write(Data().intData, key, value); }
+
+void GameSave::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) return Log::Error("Cannot save {} under \"{}\"", value, key);
+    Write(Data().floatData, key, value);
+}
+
+void GameSave::SetString(std::string_view key, std::string value) { Write(Data().stringData, key, std::move(value)); }
+
+void GameSave::Save() {
+    const std::filesystem::path file = FilePath();
+    if (file.empty()) return;
+    const nlohmann::ordered_json document{{"intData", Data().intData.ToJson()},
+                                          {"floatData", Data().floatData.ToJson()},
+                                          {"stringData", Data().stringData.ToJson()}};
+    Log::Guard([&] {
+        Files::Replace(file, document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        Service<SaveState>().needsSave = false;
+    });
+}
+
+void GameSave::Reset() {
+    Store().DeleteAll();
+    Data() = {};
+}
+
+void GameSave::OnLateFrame() {
+    timeSinceLastSave_ += Time::Delta(TimeBase::Unscaled);
+    if (!Service<SaveState>().needsSave || timeSinceLastSave_ < kAutoSaveInterval) return;
+    timeSinceLastSave_ = 0;
+    Save();
+}
+
+void GameSave::OnPause(bool paused) {
+    if (paused) Save();
+}
+
+}  // namespace Game

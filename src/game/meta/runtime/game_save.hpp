@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.hpp"
+#include "game/prelude.hpp"
+
+namespace Game {
+
+/// The meta-games' store of integers, floats and strings, kept in "game_data.json" in the data directory. It is written
+/// at most every ten seconds while something has changed, and on pause and quit. A key that it lacks is looked up in
+/// the engine's store. A damaged file is logged and set aside. Main thread only.
+class GameSave : public Component {
+public:
+    static constexpr float kAutoSaveInterval = 10;  ///< Unscaled seconds.
+
+    /// Forgets what was loaded, and makes the lasting object whose callbacks save.
+    static void Create();
+
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+    static bool GetBool(std::string_view key, bool defaultValue = false) { return GetInt(key, defaultValue) > 0; }
+
+    static void SetInt(std::string_view key, int value);
+    /// A value that is not finite has no form in the file: it is logged and dropped.
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+    static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+    /// Replaces the file now. A failure is logged, and the changes wait for the next timed save.
+    static void Save();
+    /// Empties this store and the engine's, without saving.
+    static void Reset();
+
+    void OnLateFrame() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override { Save(); }
+
+private:
+    float timeSinceLastSave_ = 0;
+};
+
+}  // namespace Game

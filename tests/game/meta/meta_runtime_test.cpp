@@ -1,0 +1,129 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/ui/widgets.hpp"
+#include "game/meta/runtime/game_save.hpp"
+#include "game/meta/runtime/packages.hpp"
+#include "game/meta/runtime/wallet.hpp"
+#include "sdk/services/analytics/analytics_event_tracker.hpp"
+#include "support/engine_test.hpp"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+class GameSaveTest : public Testing::EngineTest {
+protected:
+    GameSaveTest() { GameSave::Create(); }
+    std::filesystem::path File() const { return dataDirectory.Path() / "game_data.json"; }
+    nlohmann::ordered_json OnDisk() const { return nlohmann::ordered_json::parse(Files::Read(File())); }
+};
+
+TEST_F(GameSaveTest, FallsBackToTheEngineStoreAndSurvivesARestart) {
+    Store().SetInt("k", 3);
+    EXPECT_TRUE(GameSave::HasKey("k"));
+    EXPECT_EQ(GameSave::GetInt("k", 7), 3);
+    GameSave::SetInt("k", 5);
+    GameSave::SetInt("a", -1);
+    GameSave::SetFloat("k", 0.1f);
+    GameSave::SetString("text", "{\"é\"}");
+    RunFrames();
+    Restart();
+
+    EXPECT_EQ(OnDisk()["intData"].dump(), R"({"keys":["k","a"],"values":[5,-1]})");
+    EXPECT_EQ(GameSave::GetInt("k"), 5);
+    EXPECT_EQ(Store().GetInt("k"), 3);
+    EXPECT_EQ(GameSave::GetFloat("k"), 0.1f);
+    EXPECT_EQ(GameSave::GetString("text"), "{\"é\"}");
+    EXPECT_FALSE(GameSave::GetBool("a", true));
+    EXPECT_TRUE(GameSave::GetBool("absent", true));
+}
+
+TEST_F(GameSaveTest, WritesAtOnceAfterAQuietSpellThenAtMostEveryInterval) {
+    RunSeconds(11);
+    GameSave::SetInt("k", 1);
+    RunFrames();
+    GameSave::SetInt("k", 2);
+    RunSeconds(9);
+    EXPECT_EQ(OnDisk()["intData"]["values"][0], 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(OnDisk()["intData"]["values"][0], 2);
+    GameSave::SetInt("k", 3);
+    runtime->SetInBackground(true);
+    EXPECT_EQ(OnDisk()["intData"]["values"][0], 3);
+}
+
+TEST_F(GameSaveTest, SetsADamagedFileAside) {
+    for (const char* damaged : {"{\"intData\": {\"ke", "null", R"({"intData": {"keys": ["k"], "values": []}})"}) {
+        Files::Replace(File(), damaged);
+        GameSave::Create();
+        EXPECT_FALSE(GameSave::HasKey("k"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set aside")));
+        EXPECT_FALSE(std::filesystem::exists(File()));
+    }
+}
+
+TEST_F(GameSaveTest, TriesAFailedWriteAgainAfterTheInterval) {
+    const std::filesystem::path obstacle = File().string() + ".tmp";
+    std::filesystem::create_directories(obstacle / "inside");
+    GameSave::SetInt("k", 1);
+    RunSeconds(15);
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    std::filesystem::remove_all(obstacle);
+    RunSeconds(6);
+    EXPECT_EQ(OnDisk()["intData"]["values"][0], 1);
+}
+
+using MetaServicesTest = Testing::EngineTest;
+
+TEST_F(MetaServicesTest, QueuesPackageEventsUntilItStartsAndGuardsThemWithFlags) {
+    std::vector<std::string> sent;
+    const Owner listener;
+    TavrinCorvel::AnalyticsEventTracker::EventTracked.Connect(
+        listener, [&](const TavrinCorvel::AnalyticsEvent& event) { sent.push_back(event.EventName()); });
+    InstallMetaRuntime();
+    MetaServices::RegisterPackage({"id", "Name", "A b", "1"});
+    MetaServices::RegisterPackage({"id", "Other", "Other", "2"});
+    for (int i = 0; i < 2; ++i) MetaServices::PackageAnalyticsInstalled("id");
+    for (bool enabled : {true, true, false, true}) MetaServices::PackageAnalyticsEnabled("id", enabled);
+    EXPECT_TRUE(sent.empty());
+
+    runtime->Start();
+    for (bool suggested : {true, false}) {
+        MetaServices::PackageAnalyticsSuggested("id", suggested);
+        MetaServices::PackageAnalyticsTriggered("id");
+    }
+    MetaServices::PackageAnalyticsInteracted("id");
+    MetaServices::PackageAnalyticsInteracted("unknown");
+    EXPECT_THAT(sent, ElementsAre("InternalPackage:A_b:1:Installed", "InternalPackage:A_b:1:Enabled",
+                                  "InternalPackage:A_b:1:Enabled", "InternalPackage:A_b:1:Suggested",
+                                  "InternalPackage:A_b:1:Triggered", "InternalPackage:A_b:1:Interacted"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find package info for id unknown"));
+}
+
+using WalletTest = Testing::EngineTest;
+
+TEST_F(WalletTest, PaysWhenTheFlightEnds) {
+    CurrencyData coins("Coins");
+    coins.particle = std::make_shared<Tavrin::ObjectTemplate>(
+        Tavrin::ObjectTemplate{"Coin", [](SceneObject& object) { object.Add<Picture>(); }});
+    Canvas& canvas = AddCanvas(AddObject("root"), "canvas", 0);
+    auto& sender = canvas.Object().Add<UISendToWallet>();
+    sender.startPosition = canvas;
+    sender.Send(coins, 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Cannot find wallet to send currency of type Coins"));
+
+    WalletManager::Instance().wallets = {canvas.AddWidget("wallet").Object().Add<Wallet>(coins)};
+    bool over = false;
+    sender.Send(coins, 5, [&] { over = true; });
+    EXPECT_EQ(coins.Value(), 0);
+    ASSERT_TRUE(RunUntil([&] { return over; }));
+    EXPECT_EQ(coins.Value(), 5);
+}
+
+}  // namespace
+}  // namespace Game
