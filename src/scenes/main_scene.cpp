@@ -1,8 +1,10 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/levels/level_manager.hpp"
+#include "scenes/effects/bursts.hpp"
 #include "scenes/hub/hub.hpp"
 #include "scenes/main_menu/main_menu.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/upgrades/upgrades.hpp"
 
 namespace Scenes {
 
@@ -19,7 +21,9 @@ void BuildMainScene() {
 
     // PENDING(level end): the level end and the chest room
 
-    // PENDING(UpgradeController): upgrades, bursts, drag race
+    BuildUpgrades(hub, menu);
+    BuildBursts(hub);
+    // PENDING(DragRaceController): the drag race
 
     // PENDING(ShowroomController): the showroom
 

@@ -11,6 +11,7 @@
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 
 namespace Game {
@@ -25,7 +26,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     if (instance.Get() != this) return;
     economyManager->GiveInitialMoney();
-    // PENDING(UpgradeController): upgradeController->InitializeUpgradeController();
+    upgradeController->InitializeUpgradeController();
     hapticManager->InitializeHapticFeedback();
     LoadNextLevel(true);
     Environment::Current().shadows = DVR::SHADOWS_ENABLE();

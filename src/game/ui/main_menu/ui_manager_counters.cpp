@@ -5,6 +5,7 @@
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/ui/effects/candy_burst.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game {
@@ -37,17 +38,17 @@ void UIManager::AnnounceBurst() {
 
 void UIManager::BurstMoney() {
     AnnounceBurst();
-    // PENDING(CandyBurst): candyBurstObject->Play();
+    candyBurstObject->Play();
 }
 
 void UIManager::BurstTicket() {
     AnnounceBurst();
-    // PENDING(CandyBurst): candyBurstObjectTicket->Play();
+    candyBurstObjectTicket->Play();
 }
 
-void UIManager::BurstTicket([[maybe_unused]] int amount) {
+void UIManager::BurstTicket(int amount) {
     AnnounceBurst();
-    // PENDING(CandyBurst): candyBurstObjectTicket->Play(amount);
+    candyBurstObjectTicket->Play(amount);
 }
 
 }  // namespace Game
