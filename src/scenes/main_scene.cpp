@@ -2,6 +2,7 @@
 #include "game/core/levels/level_manager.hpp"
 #include "scenes/effects/bursts.hpp"
 #include "scenes/hub/hub.hpp"
+#include "scenes/level/levels.hpp"
 #include "scenes/main_menu/main_menu.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/upgrades/upgrades.hpp"
@@ -15,9 +16,7 @@ void BuildMainScene() {
     BuildSettings(hub);
     BuildBonusOffer(hub);
 
-    // PENDING(Level): the levels; this empty one goes
-    hub.levelManager->levelList =
-        hub.levelManager->bonusLevelList = {[]() -> SceneObject& { return AddObject("Level"); }};
+    BuildLevels(hub);
 
     // PENDING(level end): the level end and the chest room
 

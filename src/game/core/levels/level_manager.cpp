@@ -11,6 +11,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/layers.hpp"
 #include "game/core/hub/saved_values.hpp"
+#include "game/core/levels/level.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -91,7 +92,7 @@ void LevelManager::SwapIn(const LevelTemplate& level) {
         currentLevel_->Destroy();
     }
     SetCurrentLevel(Spawn(level));
-    // PENDING(Level): currentLevelReference = currentLevel_->Get<Level>();
+    currentLevelReference = currentLevel_->Get<Level>();
     Analytics::MainMenuLoaded();
     // PENDING(DioramaManager): Hub().uiManager->openDioramaButton->OnEnteredMainMenu();
     Hub().economyManager->UpdateMoney();

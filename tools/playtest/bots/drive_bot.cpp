@@ -1,0 +1,147 @@
+#include "playtest/bots/drive_bot.hpp"
+
+#include "engine/core/screen.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/core/gates/gate.hpp"
+#include "game/core/hub/game_manager.hpp"
+#include "game/core/runner/player_controller.hpp"
+#include "game/core/runner/tags.hpp"
+
+namespace Playtest {
+namespace {
+
+using namespace Game;
+
+constexpr double kPatienceSeconds = 30;
+constexpr double kLongestRunSeconds = 120;
+constexpr float kSidewaysSpeed = 12;  ///< Units a second: across the road in half a second.
+constexpr float kRowDepth = 3;        ///< What begins this soon after the nearest thing is met with it.
+
+/// What a collider covers of the road.
+struct Footprint {
+    const SceneObject* object;
+    Vec2 min, max;  ///< x and z.
+};
+
+Footprint FootprintOf(const BoxCollider& box) {
+    const SceneObject& object = box.Object();
+    const Vec3 centre = object.ToWorld(box.center);
+    const Vec3 reach = (glm::abs(object.Right()) * box.size.x + glm::abs(object.Forward()) * box.size.z) / 2.0f;
+    return {&object, {centre.x - reach.x, centre.z - reach.z}, {centre.x + reach.x, centre.z + reach.z}};
+}
+
+/// Reads the road ahead and chooses where on it to be.
+class Lookout {
+public:
+    Lookout(const PlayerController& player, Line line) : player_(player), line_(line) {
+        for (BoxCollider* box : player.Object().Parent()->GetAllInTree<BoxCollider>()) {
+            if (box->Object().tag == Tags::kRunner) {
+                halfSize_ = box->size / 2.0f;
+            } else {
+                boxes_.emplace_back(box);
+            }
+        }
+    }
+
+    float Target() const {
+        constexpr float kStep = 0.1f;
+        constexpr float kMargins[] = {0.6f, 0.3f, 0.1f};
+        const std::vector<Footprint> row = NextRow();
+        const float home = line_ == Line::Straight ? 0 : player_.follower->offset.x;
+
+        // The best outcome, then the most room for error, then the shortest way.
+        std::tuple best(-std::numeric_limits<double>::infinity(), 0, 0.0f, home);
+        for (int step = 0; player_.leftBorder + step * kStep <= player_.rightBorder + kStep / 2; ++step) {
+            const float x = player_.leftBorder + step * kStep;
+            const double score = Score(row, x);
+            const auto room = std::ranges::count_if(kMargins, [&](float margin) {
+                return Score(row, x - margin) >= score && Score(row, x + margin) >= score;
+            });
+            best = std::max(best, std::tuple(score, static_cast<int>(room), -std::abs(x - home), x));
+        }
+        return std::get<3>(best);
+    }
+
+private:
+    std::vector<Footprint> NextRow() const {
+        const float tail = player_.Object().Position().z - halfSize_.z;
+        std::vector<Footprint> row;
+        float nearest = std::numeric_limits<float>::max();
+        for (const Ref<BoxCollider>& box : boxes_) {
+            if (!box || !box->IsRunning() || box->size.x > player_.rightBorder - player_.leftBorder) continue;
+            const Footprint print = FootprintOf(*box);
+            if (print.max.y < tail) continue;
+            row.push_back(print);
+            nearest = std::min(nearest, print.min.y);
+        }
+        std::erase_if(row, [nearest](const Footprint& print) { return print.min.y > nearest + kRowDepth; });
+        return row;
+    }
+
+    double Score(const std::vector<Footprint>& row, float x) const {
+        constexpr double kTrinket = 0.01;
+        constexpr double kOutOfTheQuestion = -1e30;
+        float worth = player_.totalWorth;
+        double extras = 0;
+        bool gatePassed = false;
+        for (const Footprint& print : row) {
+            if (x + halfSize_.x < print.min.x || x - halfSize_.x > print.max.x) continue;
+            const std::string& tag = print.object->tag;
+            if (tag == Tags::kSlotMachine) return kOutOfTheQuestion;
+            if (tag == Tags::kGate) {
+                if (std::exchange(gatePassed, true)) return kOutOfTheQuestion;  // The seam of a pair is a gamble.
+                worth = print.object->Get<Gate>()->Value().ApplyTo(worth);
+            } else if (tag == Tags::kRoadObstacle) {
+                worth *= 1 - PlayerController::kObstaclePenalty;
+                extras -= 3 * kTrinket;
+            } else {
+                extras += tag == Tags::kChestKey ? 2 * kTrinket : kTrinket;
+            }
+        }
+        if (line_ == Line::Straight) return 0;
+        return (worth + extras) * (line_ == Line::Best ? 1 : -1);
+    }
+
+    const PlayerController& player_;
+    Line line_;
+    Vec3 halfSize_{0};
+    std::vector<Ref<BoxCollider>> boxes_;
+};
+
+Ref<PlayerController> RunnerBeforeTheFinish() {
+    const Ref<PlayerController> player = GameManager::instance ? Hub().playerControllerReference : nullptr;
+    return player && player->IsRunning() && !player->gameEnded ? player : nullptr;
+}
+
+/// Leaves the finger down at `finger`, on the runner that it started.
+Ref<PlayerController> StartRun(Driver& driver, Vec2 finger) {
+    const Vec2 pixel = Vec2(finger.x, 1 - finger.y) * Service<Screen>().Size();
+    for (double waited = 0; waited < kPatienceSeconds; waited += driver.FrameSeconds()) {
+        if (driver.IsFingerDown()) driver.Up();
+        if (!RunnerBeforeTheFinish() || Service<Interface>().Blocks(pixel)) {
+            driver.RunFrame();
+            continue;
+        }
+        driver.Down(finger);
+        if (const Ref<PlayerController> player = RunnerBeforeTheFinish(); player && player->gameStarted) return player;
+    }
+    throw std::runtime_error("no run could be started");
+}
+
+}  // namespace
+
+float Drive(Driver& driver, Line line) {
+    Vec2 finger{0.5f, 0.55f};
+    const Ref<PlayerController> player = StartRun(driver, finger);
+    const Lookout lookout(*player, line);
+    const float reach = kSidewaysSpeed * static_cast<float>(driver.FrameSeconds());
+    for (double driven = 0; !player->gameEnded; driven += driver.FrameSeconds()) {
+        if (driven > kLongestRunSeconds) throw std::runtime_error("the run did not end");
+        finger.x += std::clamp(lookout.Target() - player->follower->offset.x, -reach, reach) / player->UnitsPerScreen();
+        driver.Move(finger);
+    }
+    driver.Up();
+    return player->totalWorth;
+}
+
+}  // namespace Playtest
