@@ -4,6 +4,7 @@
 #include "scenes/hub/hub.hpp"
 #include "scenes/level/levels.hpp"
 #include "scenes/main_menu/main_menu.hpp"
+#include "scenes/missions/missions.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/upgrades/upgrades.hpp"
 
@@ -28,7 +29,8 @@ void BuildMainScene() {
 
     // PENDING(showroom views): the showroom's panels
 
-    // PENDING(DailyMissionManager): missions, free rewards, gloves, tutorials, rate-us, console
+    BuildMissions(hub, menu);
+    // PENDING(DailyRewardController): free rewards, gloves, tutorials, rate-us, console
 
     // PENDING(TimeRaceManager): time race and leaderboard
 

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game {
@@ -79,7 +80,7 @@ void EconomyManager::GiveInitialMoney() {
 
 void EconomyManager::EarnMoney(float amount) {
     SetGlobalMoney(GlobalMoney() + amount);
-    // PENDING(DailyMissionManager): ProgressRunnerMission(amount, CollectCash)
+    Hub().dailyMissionManager->ProgressRunnerMission(amount, DailyMissionType::CollectCash);
 }
 
 void EconomyManager::Sell(float carPrice, float worthLost) {
@@ -88,7 +89,7 @@ void EconomyManager::Sell(float carPrice, float worthLost) {
     ReportShowroomValue();
     if (NetWorth() < 0) SetNetWorth(0);
     UpdateNetWorth();
-    // PENDING(DailyMissionManager): ProgressMetaMission(2, SellCar)
+    Hub().dailyMissionManager->ProgressMetaMission(2, DailyMissionType::SellCar);
 }
 
 void EconomyManager::KeepCar(float carPrice) {
@@ -99,7 +100,7 @@ void EconomyManager::KeepCar(float carPrice) {
 }
 
 void EconomyManager::ReportShowroomValue() const {
-    // PENDING(DailyMissionManager): ProgressMetaMission(NetWorth(), ShowroomValue)
+    Hub().dailyMissionManager->ProgressMetaMission(NetWorth(), DailyMissionType::ShowroomValue);
 }
 
 void EconomyManager::UpdateMoney() {

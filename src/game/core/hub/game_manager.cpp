@@ -10,6 +10,7 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
@@ -33,7 +34,7 @@ void GameManager::OnStart() {
     blockNotConnectedUser_ = DVR::BLOCK_NO_CONNECTION();
     // The level chooses its backdrop when it starts.
     ShowBackdrop(nullptr);
-    // PENDING(DailyMissionManager): dailyMissionManager->Initialize();
+    dailyMissionManager->Initialize();
 
     // PENDING(DioramaManager): initialise it, with the visibility handler (in a file game_manager_diorama.cpp)
 

@@ -6,6 +6,7 @@
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
@@ -58,7 +59,7 @@ void LevelManager::NoThanksButtonClicked() {
 
 void LevelManager::LoadBonusLevel() {
     EnterRandomBonusLevel("BonusLevelStarted");
-    // PENDING(DailyMissionManager): ProgressRunnerMission(1, PlayBonusLevel)
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::PlayBonusLevel);
 }
 
 void LevelManager::LoadFreeBonusLevel() { EnterRandomBonusLevel("FreeBonusLevelStarted"); }

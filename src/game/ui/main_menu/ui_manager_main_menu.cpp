@@ -4,6 +4,8 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
+#include "game/ui/missions/daily_mission_ui.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/privacy/data_privacy.hpp"
 
@@ -106,14 +108,15 @@ void UIManager::PrivacyButtonClicked() {
 }
 
 void UIManager::DailyMissionButtonClicked() {
-    // PENDING(DailyMissionManager): UpdateMissionUI, then dailyMissionUIManager->ShowMissionPanel()
+    Hub().dailyMissionManager->UpdateMissionUI();
+    dailyMissionUIManager->ShowMissionPanel();
 }
 
 void UIManager::ShowMissionOnboardingPanel() {
     const bool due =
         DVR::ENABLE_DAILY_MISSION() && Hub().levelManager->loopingLevelIndex >= DVR::DAILY_MISSION_ONBOARDING_LEVEL();
     if (!due || !Saved::FirstTime("DailyMissionOnboardingShown")) return;
-    // PENDING(DailyMissionManager): dailyMissionUIManager->ShowDailyMissionOnboardingPanel();
+    dailyMissionUIManager->ShowDailyMissionOnboardingPanel();
 }
 
 }  // namespace Game

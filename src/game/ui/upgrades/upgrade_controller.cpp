@@ -11,6 +11,7 @@
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game {
@@ -80,9 +81,11 @@ void UpgradeController::Purchase(Type type, Payment payment) {
     Settle(type, payment);
     if (type == Type::Value) {
         UpdatePlayer();
-        // PENDING(DailyMissionManager): ProgressRunnerMission(levels, UpgradeAny), then (levels, UpgradeStartValue)
+        Hub().dailyMissionManager->ProgressRunnerMission(levels, DailyMissionType::UpgradeAny);
+        Hub().dailyMissionManager->ProgressRunnerMission(levels, DailyMissionType::UpgradeStartValue);
     } else {
-        // PENDING(DailyMissionManager): ProgressRunnerMission(1, UpgradeAny), then (1, UpgradeSellingMultiplier)
+        Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::UpgradeAny);
+        Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::UpgradeSellingMultiplier);
     }
 }
 
