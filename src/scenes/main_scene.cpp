@@ -3,6 +3,7 @@
 #include "scenes/effects/bursts.hpp"
 #include "scenes/hub/hub.hpp"
 #include "scenes/level/levels.hpp"
+#include "scenes/level_end/level_end.hpp"
 #include "scenes/main_menu/main_menu.hpp"
 #include "scenes/missions/missions.hpp"
 #include "scenes/scenes.hpp"
@@ -19,7 +20,7 @@ void BuildMainScene() {
 
     BuildLevels(hub);
 
-    // PENDING(level end): the level end and the chest room
+    BuildLevelEnd(hub);
 
     BuildUpgrades(hub, menu);
     BuildBursts(hub);

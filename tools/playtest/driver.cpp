@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kFinger = 0;
 
-Vec2 ToPixel(Vec2 point) { return Vec2(point.x, 1 - point.y) * Service<Screen>().Size(); }
-
 }  // namespace
 
 Driver::Driver(const App::Options& options) : application_(options), frameSeconds_(1.0 / options.framesPerSecond) {
@@ -65,6 +63,8 @@ std::optional<VisibleWidget> Driver::Find(std::string_view name, int index) cons
     }
     return std::nullopt;
 }
+
+Vec2 Driver::ToPixel(Vec2 point) { return Vec2(point.x, 1 - point.y) * Service<Screen>().Size(); }
 
 Vec2 Driver::CentreOf(const VisibleWidget& widget) const {
     const Vec2 share = widget.rect.Centre() / Service<Screen>().Size();

@@ -8,7 +8,7 @@
 namespace Game {
 
 void UIManager::OnStart() {
-    // PENDING(level end): SetUpLevelEnd(), with its share of the first-frame set-up
+    SetUpLevelEnd();
 
     SetUpMainMenu();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,14 @@
 
 namespace Game {
 
+class BoxOpeningManager;
 class CandyBurst;
 class DailyMissionUI;
+class EOLWheelAlternative;
 class OpenDioramaButton;
+class UnlockableItem;
+class VehicleIDCard;
+class WheelFortuneScript;
 enum class UpgradeButtonState;
 
 /// The main scene's interface controller. It has three concerns, each with its own section here and its own source
@@ -92,11 +98,129 @@ private:
     Tween upgradeFade_, handSlide_, handFade_;
 
     // ---- The level end ----
+    // Blackout, [chest room], [drag race], sell or keep; then the multiplier or the showroom; then the next level.
 public:
-    // PENDING(level end): its fields and operations, RecordCarAnalytics, RecordCarAnalyticsUserHasCar
+    Ref<Button> skipAnimationButton;
+    Ref<WidgetGroup> blackOutCanvas;
+    Ref<BoxOpeningManager> boxOpeningManager;
+    Ref<WidgetGroup> raceCanvas;
+    Ref<Button> raceButton;
+
+    Ref<SceneObject> greatJobText;
+    Ref<VehicleIDCard> vehicleCard;
+    Ref<WidgetGroup> freeLookCanvas;
+    Ref<Widget> freeLookHand;
+    Ref<WidgetGroup> sellAndKeepCanvas, onlySellCanvas, keepAnywayCanvas;
+    Ref<Button> sellButton, sellButtonAlternative, sellButtonKeepAnywayCanvasAlternative;
+    Ref<Button> keepButton, keepAnywayButton;
+    Ref<SceneObject> alreadyHaveText, showroomIsFullText;
+    Ref<SceneObject> tutorialAnimatedArrowOnKeepButton, tutorialAnimatedArrowOnWalkAroundButton;
+    std::vector<Ref<Label>> salePriceText;  ///< On the sell buttons: what a plain sale pays.
+    Ref<Picture> keepAnywayPriceIcon, EOLWheelPriceIcon;
+
+    Ref<SceneObject> spinWheelUI, EOLWheelUI;
+    Ref<WheelFortuneScript> wheelOfFortuneScript;
+    Ref<EOLWheelAlternative> EOLWheelScript;
+    Ref<Button> spinRewardButton, spinNoThanksButton, EOLWheelRewardButton, EOLWheelnNoThanksButton;
+    Ref<SceneObject> spinRewardVideoIcon, spinRewardTicketIcon;
+    Ref<Label> currentCarValueText, multiplySuccessText;
+    Ref<WidgetGroup> sellCanvasGroup;  ///< Celebrates a sale until the next level comes.
+    Ref<Label> earnedText;
+    Ref<Button> sellScreenNextLevelButton;
+
+    Ref<WidgetGroup> walkAroundCanvas;
+    Ref<Button> walkAroundButton, nextLevelButton;
+    Ref<SceneObject> garageValueSlider;
+
+    void EnableSkipButton();
+    void DisableSkipButton() { skipAnimationButton->SetActive(false); }
+    void ForcedSkipAnimation();
+    void StartBlackOut() { Invoke(&UIManager::LateActivateBlackOut, 0.2f); }
+    void LateActivateBlackOut();
+    /// Fades the cover in, then takes the next step behind it. The cover stays until `FadeOutBlackCanvas`.
+    void BlackIn(std::function<void()> nextStep);
+    void FadeOutBlackCanvas();
+
+    /// What an offer costs: a ticket while the player has one, else a video.
+    const Sprite& OfferPriceSprite() const;
+    void CollectMoneyFromChests(float collectedWorth);
+    /// Shows the won car, with the offer to race it or with the choice of selling it.
+    void ActivateCarSellKeepRelatedCanvas();
+    void HideFreelookCanvas();
+    /// The way back from the drag strip.
+    void AfterDragRaceOperations();
+    /// Likewise, but the race's camera is only switched off.
+    void FadeOnDragRaceNextButtonClicked();
+
+    /// Takes the kept car to its podium.
+    void LateActivateKeepOperations();
+    void EnableWalkAroundCanvas();
+
+    /// Where every road ends: back to the main menu, over the next level unless one stands ready.
+    void NextButtonClicked();
+    void DisableAllPanels();
+    void LoadLevel();
+
+    // These add the level tag, the won car and its worth.
+    static void RecordCarAnalytics(const std::string& initialString);
+    static void RecordCarAnalyticsUserHasCar(const std::string& initialString, int userHasCar);
 
 private:
-    // PENDING(level end): void SetUpLevelEnd();
+    void SetUpLevelEnd();
+    void BindLevelEndButtons();
+    void SkipAnimationClicked();
+    void ActivateRelatedCanvas();
+    void ActivateBoxOpeningCanvas();
+    void ShowFreelookCanvas();
+    void FadeOutFreelookCanvas();
+
+    void ActivateRaceCanvas();
+    void OnRaceButtonClicked();
+    void ChangeViewToDragRace();
+    void DragAfterFadingOperations();
+    void OnDragRaceEnd();
+    void ReturnCarToPodium();
+
+    void ArrangeKeepButtons();
+    void ShowNonRaceUI();
+    void ActivateOnlySellCanvas(bool isFull);
+    void ActivateSellAndKeepCanvas();
+    void DisableSellAndKeepCanvas();
+    bool IsKeepTutorialPending() const { return firstTimeUserEngagementEnabled_ && !firstTimeUserEngagementCompleted_; }
+
+    static float SalePrice();
+    void SellButtonClicked();
+    void EnableSpinWheelUI();
+    void UpdateSpinRewardButtonVisuals();
+    void LateActivateSpinNoThanksButton();
+    void OnSpinRewardClicked();
+    void SpinRewardCollected();
+    void NoThanksSellButtonClicked();
+    void CompleteSale(float amount, const char* eventName, float secondsToNextLevel);
+    void Pay(float amount, const char* eventName);
+    void LateActivateNextLevelButton();
+    void ClearLevelEnd();
+
+    void KeepButtonCliked();
+    void KeepAnywayRewardClicked();
+    void KeepAnywayButtonCliked();
+    void SendCarToShowroom(const char* eventName);
+    void KeepOperations();
+    void WalkAroundButtonClicked();
+    void ForcedWalkAround();
+    void StartWalkAround(const char* eventName);
+    void DisableWalkAroundCanvas();
+
+    bool firstTimeUserEngagementEnabled_ = false;
+    bool firstTimeUserEngagementCompleted_ = false;
+    bool newMultiplierUI_ = false;
+    bool isSellingCar_ = false;
+    int spinRewardOfferCount_ = 0;  ///< Video offers since a multiplier was last collected.
+    int multiplierGained_ = 1;
+    Ref<UnlockableItem> unlockablePodium_;  ///< The one that keeping anyway unlocks.
+    Vec3 enabledCarDefaultPosition_{0};     ///< Where the won car stood before the drag race.
+    Vec3 enabledCarDefaultRotation_{0};
+    Tween freeLookSlide_;
 
     // ---- The views of the showroom ----
 public:

@@ -56,7 +56,7 @@ void GameManager::OnPause(bool paused) {
 }
 
 void GameManager::LoadNextLevel(bool fromStart) {
-    // PENDING(level end): uiManager->DisableAllPanels();
+    uiManager->DisableAllPanels();
     fromStart ? levelManager->LoadFromStart() : levelManager->LoadNextLevel();
     // PENDING(CharMovement): showroomCharReference->DisableCharMovement();
 }
@@ -67,7 +67,7 @@ void GameManager::LoadNextLevel() {
 }
 
 void GameManager::GameEnded() {
-    // PENDING(level end): uiManager->StartBlackOut();
+    uiManager->StartBlackOut();
     soundManager->Stop_BGMusic();
 }
 

@@ -1,0 +1,57 @@
+// A bonus level's detour: the won car goes to the drag strip and comes back.
+
+#include "game/ui/level_end/screen_fades.hpp"
+#include "game/ui/level_end/won_car.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace Game {
+
+void UIManager::ActivateRaceCanvas() {
+    raceCanvas->SetActive(true);
+    ScreenFades::SetShown(*raceCanvas, true);
+}
+
+void UIManager::OnRaceButtonClicked() {
+    BlackIn([this] { ChangeViewToDragRace(); });
+    raceCanvas->SetActive(false);
+    moneyCanvas->alpha = networthCanvas->alpha = 0;
+    greatJobText->SetActive(false);
+    FadeOutFreelookCanvas();
+}
+
+void UIManager::ChangeViewToDragRace() {
+    SceneObject& car = WonCar().Object();
+    enabledCarDefaultPosition_ = car.Position();
+    enabledCarDefaultRotation_ = car.LocalEuler();
+    LiveLevel().DisableSellAndKeepCamera();
+    // PENDING(DragRaceController): InitializeDragScene(), PlaceEnemyToPosition(), PlacePlayerToPosition(car); and remove the Invoke below
+    Invoke(&UIManager::AfterDragRaceOperations, 0.5f);
+    FadeOutBlackCanvas();
+}
+
+void UIManager::AfterDragRaceOperations() {
+    BlackIn([this] { DragAfterFadingOperations(); });
+}
+
+void UIManager::DragAfterFadingOperations() {
+    // PENDING(DragRaceController): Hub().dragRaceController->SetCameraToDefaultParentAndDeactivate();
+    greatJobText->SetActive(true);
+    ReturnCarToPodium();
+}
+
+void UIManager::FadeOnDragRaceNextButtonClicked() {
+    BlackIn([this] { OnDragRaceEnd(); });
+}
+
+void UIManager::OnDragRaceEnd() {
+    // PENDING(DragRaceController): Hub().dragRaceController->DisableDragCamera();
+    ReturnCarToPodium();
+}
+
+void UIManager::ReturnCarToPodium() {
+    WonCar().Object().SetPosition(enabledCarDefaultPosition_).SetLocalEuler(enabledCarDefaultRotation_);
+    LiveLevel().EnableSellKeepCamera();
+    ShowNonRaceUI();
+}
+
+}  // namespace Game

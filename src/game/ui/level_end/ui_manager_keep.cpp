@@ -1,0 +1,100 @@
+// The keep road: the car drives off, appears on its podium, and the player may walk round the showroom.
+
+#include "engine/storage/key_value_store.hpp"
+#include "game/core/ads/ad_manager.hpp"
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/core/sound/haptic_manager.hpp"
+#include "game/core/sound/sound_manager.hpp"
+#include "game/ui/level_end/screen_fades.hpp"
+#include "game/ui/level_end/won_car.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "sdk/services/analytics/analytics.hpp"
+
+namespace Game {
+
+void UIManager::KeepButtonCliked() {
+    tutorialAnimatedArrowOnKeepButton->SetActive(false);
+    LiveLevel().ResetCameraToInitialPosition();
+    SendCarToShowroom("KeepButtonClicked");
+    // PENDING(showroom views): EnableShowroomTutorialItems();
+    ShowroomEntered.Emit();
+}
+
+void UIManager::KeepAnywayRewardClicked() {
+    if (Hub().economyManager->TrySpendTicket()) return KeepAnywayButtonCliked();
+    Hub().adManager->ShowRewardedKeepAnywayReward({*this, &UIManager::KeepAnywayButtonCliked});
+}
+
+void UIManager::KeepAnywayButtonCliked() {
+    // A reward may come after the player has stopped waiting for it and sold the car.
+    if (!keepAnywayCanvas->interactable) return;
+
+    // PENDING(UnlockableItem): unlockablePodium_->UnlockObject(); Hub().showroomController->targetShowroomItem = unlockablePodium_->linkedShowroomItem;
+    unlockablePodium_ = {};
+    SendCarToShowroom("KeepAnywayButtonClicked");
+    ShowroomEntered.Emit();
+}
+
+void UIManager::SendCarToShowroom(const char* eventName) {
+    Hub().soundManager->Play_CarLeave();
+    Hub().economyManager->KeepCar(WonWorth());
+    Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
+    WonCar().RotateToInitial();
+    DisableSellAndKeepCanvas();
+    RecordCarAnalytics(eventName);
+    // PENDING(LeaderboardManager): if (DVR::ENABLE_LEADERBOARD()) return Hub().economyManager->KeepCarAndShowLeaderboard();
+    Invoke(&UIManager::LateActivateKeepOperations, 1.5f);
+}
+
+void UIManager::LateActivateKeepOperations() {
+    BlackIn([this] { KeepOperations(); });
+}
+
+void UIManager::KeepOperations() {
+    Log::Info("<color=red>KEEP OPERATIONS</color>");
+    LiveLevel().DisableSellAndKeepCamera();
+    // PENDING(ShowroomController): Hub().showroomController->SaveNewCarToShowroom(); in place of the two lines below
+    FadeOutBlackCanvas();
+    NextButtonClicked();
+
+    // PENDING(DailyMissionManager): ProgressRunnerMission and ProgressHardMission, each with 1 and DailyMissionType::KeepCar
+}
+
+void UIManager::EnableWalkAroundCanvas() {
+    if (DVR::FORCE_SHOWROOM_AFTER_KEEPING()) return Invoke(&UIManager::ForcedWalkAround, 1);
+    ScreenFades::SetShown(*walkAroundCanvas, true);
+    nextLevelButton->SetInteractable(!IsKeepTutorialPending());
+    tutorialAnimatedArrowOnWalkAroundButton->SetActive(IsKeepTutorialPending());
+}
+
+void UIManager::WalkAroundButtonClicked() {
+    Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
+    StartWalkAround("WalkAroundButtonClicked");
+    Hub().soundManager->Play_BgMusic();
+    firstTimeUserEngagementCompleted_ = true;
+    Store().SetInt("FirstTimeKeepTutorialCompleted", 1);
+    tutorialAnimatedArrowOnWalkAroundButton->SetActive(false);
+    // PENDING(ShowroomOfferManager): Hub().showroomOfferManager->ShowroomEntered();
+}
+
+void UIManager::ForcedWalkAround() {
+    Log::Info("<color=red>FORCING WALKAROUND</color>");
+    StartWalkAround("ForcedWalkaround_AB");
+}
+
+void UIManager::StartWalkAround(const char* eventName) {
+    TavrinCorvel::Analytics::RewardedAdSuggested("Segway_Reward");
+    DisableWalkAroundCanvas();
+    FadeOutBlackCanvas();
+    // PENDING(CharMovement): Hub().showroomCharReference->EnableCharMovement(true);
+
+    RecordRegularAnalytics(eventName);
+    showroomTimeStarted = true;
+    // PENDING(showroom views): EnableShowroomTutorialItems();
+    Hub().adManager->StartWalkingInter();
+}
+
+void UIManager::DisableWalkAroundCanvas() { ScreenFades::SetShown(*walkAroundCanvas, false); }
+
+}  // namespace Game

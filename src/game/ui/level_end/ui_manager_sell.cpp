@@ -1,0 +1,121 @@
+// The sell road: the multiplier offer, the payment, and on to the next level.
+
+#include "engine/core/random.hpp"
+#include "game/core/ads/ad_manager.hpp"
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/sound/haptic_manager.hpp"
+#include "game/ui/level_end/eol_wheel_alternative.hpp"
+#include "game/ui/level_end/screen_fades.hpp"
+#include "game/ui/level_end/wheel_fortune_script.hpp"
+#include "game/ui/level_end/won_car.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "sdk/services/analytics/analytics.hpp"
+
+namespace Game {
+namespace {
+
+constexpr const char* kPlacement = "LevelEndSell_Reward";
+constexpr const char* kPraise[] = {"GREAT! X", "PERFECT! X", "AMAZING! X"};
+
+}  // namespace
+
+float UIManager::SalePrice() {
+    // PENDING(UpgradeController): return WonWorth() * Hub().upgradeController->currentResellerMultiplier;
+    return WonWorth();
+}
+
+void UIManager::SellButtonClicked() {
+    isSellingCar_ = true;
+    Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
+    DisableSellAndKeepCanvas();
+    EnableSpinWheelUI();
+    wheelOfFortuneScript->ResetSpinning();
+    currentCarValueText->SetText(EconomyManager::GetFormattedString(WonWorth()));
+    // PENDING(DailyMissionManager): Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::SellCar);
+}
+
+void UIManager::EnableSpinWheelUI() {
+    multiplySuccessText->SetActive(false);
+    spinNoThanksButton->SetActive(false);
+    EOLWheelnNoThanksButton->SetActive(false);
+    if (newMultiplierUI_) {
+        EOLWheelScript->EnableEOLWheel(WonWorth());
+        EOLWheelPriceIcon->SetSprite(OfferPriceSprite());
+        TavrinCorvel::Analytics::RewardedAdSuggested(kPlacement);
+    } else {
+        spinWheelUI->SetActive(true);
+        UpdateSpinRewardButtonVisuals();
+    }
+    Invoke(&UIManager::LateActivateSpinNoThanksButton, 1.5f);
+}
+
+void UIManager::UpdateSpinRewardButtonVisuals() {
+    const bool forTicket = Hub().economyManager->AdTicket() > 0;
+    spinRewardTicketIcon->SetActive(forTicket);
+    spinRewardVideoIcon->SetActive(!forTicket);
+    if (!forTicket) {
+        ++spinRewardOfferCount_;
+        TavrinCorvel::Analytics::RewardedAdSuggested(kPlacement);
+    }
+    wheelOfFortuneScript->SpinnerUIActive(spinRewardOfferCount_);
+}
+
+void UIManager::LateActivateSpinNoThanksButton() {
+    (newMultiplierUI_ ? EOLWheelnNoThanksButton : spinNoThanksButton)->SetActive(true);
+}
+
+void UIManager::OnSpinRewardClicked() {
+    Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
+    const bool forTicket = Hub().economyManager->TrySpendTicket();
+    if (!forTicket && !Hub().adManager->RewardReady()) return;
+
+    multiplierGained_ = newMultiplierUI_ ? EOLWheelScript->FindIndex() : wheelOfFortuneScript->FindIndex();
+    if (forTicket) return SpinRewardCollected();
+    Hub().adManager->ShowRewardedEndGameSpin({*this, &UIManager::SpinRewardCollected});
+}
+
+void UIManager::SpinRewardCollected() {
+    // A reward may come after the player has stopped waiting for it and sold the car.
+    if (!spinWheelUI->IsActiveSelf() && !EOLWheelUI->IsActiveSelf()) return;
+
+    multiplySuccessText->SetText(fmt::format("{}{}", kPraise[Random::Range(0, static_cast<int>(std::size(kPraise)))], multiplierGained_));
+    multiplySuccessText->SetActive(true);
+    CompleteSale(SalePrice() * static_cast<float>(multiplierGained_), "SellCarSpinRewarded", 1.5f);
+    spinRewardOfferCount_ = 0;
+    Log::Info("Spin Reward Count Reset");
+}
+
+void UIManager::NoThanksSellButtonClicked() { CompleteSale(SalePrice(), "SellCarClicked", 2.5f); }
+
+void UIManager::CompleteSale(float amount, const char* eventName, float secondsToNextLevel) {
+    spinWheelUI->SetActive(false);
+    EOLWheelUI->SetActive(false);
+    DisableSellAndKeepCanvas();
+    Pay(amount, eventName);
+    earnedText->SetText("+" + MoneyFormatter::Format(amount));
+    sellCanvasGroup->SetActive(true);
+    ScreenFades::SetShown(*sellCanvasGroup, true);
+    Invoke(&UIManager::LateActivateNextLevelButton, secondsToNextLevel);
+}
+
+void UIManager::CollectMoneyFromChests(float collectedWorth) { Pay(collectedWorth, "CollectMoneyFromChest"); }
+
+void UIManager::Pay(float amount, const char* eventName) {
+    Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
+    Hub().economyManager->EarnMoney(amount);
+    Hub().economyManager->UpdateNetWorth();
+    moneyCanvas->alpha = networthCanvas->alpha = 1;
+    RecordCarAnalytics(eventName);
+    BurstMoney();
+}
+
+void UIManager::LateActivateNextLevelButton() {
+    sellScreenNextLevelButton->SetActive(false);
+    [[maybe_unused]] const bool sold = std::exchange(isSellingCar_, false);
+    // PENDING(DioramaManager): if sold and the current diorama is not completed: in mode ProgressOnOpen
+    //   StartRoutine(DioramaRoutine()) and return; in mode Free GiveNextBuildPointsForFreeDiorama().
+    //   DioramaRoutine = ClearLevelEnd(), hide the two counters' objects, co_await Show(), restore them, NextButtonClicked().
+    NextButtonClicked();
+}
+
+}  // namespace Game

@@ -1,0 +1,80 @@
+// The three screens of the choice: sell or keep, sell only, and sell or keep anyway.
+
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/ui/level_end/screen_fades.hpp"
+#include "game/ui/level_end/vehicle_id_card.hpp"
+#include "game/ui/level_end/won_car.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "sdk/services/analytics/analytics.hpp"
+
+namespace Game {
+namespace {
+
+constexpr float kButtonOffset = 120;
+/// Beyond this a keep button would cover the middle of the sell button.
+constexpr int kMostEnlargementPercent = 100;
+
+}  // namespace
+
+void UIManager::ArrangeKeepButtons() {
+    if (DVR::KEEP_BUTTON_LEFT()) {
+        const float y = sellButton->AnchoredPosition().y;
+        for (const auto& sell : {sellButton, sellButtonAlternative}) sell->SetAnchoredPosition({kButtonOffset, y});
+        for (const auto& keep : {keepButton, keepAnywayButton}) keep->SetAnchoredPosition({-kButtonOffset, y});
+    }
+    const int percent = DVR::KEEP_BUTTON_SIZE();
+    if (percent > kMostEnlargementPercent) {
+        Log::Error("KEEP_BUTTON_SIZE is {}, but the screen has room for {} at most", percent, kMostEnlargementPercent);
+    } else if (percent > 0) {
+        for (const auto& keep : {keepButton, keepAnywayButton}) keep->Scaled(1 + static_cast<float>(percent) / 100);
+    }
+}
+
+void UIManager::ShowNonRaceUI() {
+    // PENDING(ShowroomController): owned = Hub().showroomController->alreadyHaveCar, full = ...->showroomFull
+    const bool owned = false, full = false;
+    if (owned) RecordCarAnalytics("AlreadyHaveCar");
+    RecordCarAnalyticsUserHasCar("CarOffer", owned ? 1 : 0);
+    ActivateMoneyCanvas(true);
+    FadeOutBlackCanvas();
+    if (owned || full) {
+        // For an owned car nothing was set aside to be kept, and `full` still speaks of an earlier car.
+        ActivateOnlySellCanvas(!owned);
+    } else {
+        ActivateSellAndKeepCanvas();
+    }
+    for (const Ref<Label>& text : salePriceText) text->SetText(MoneyFormatter::Format(SalePrice()));
+    vehicleCard->SetupCard();
+    vehicleCard->SetActive(DVR::ID_CARD_PRESENT());
+}
+
+void UIManager::ActivateOnlySellCanvas(bool isFull) {
+    // PENDING(ShowroomController): unlockablePodium_ = Hub().showroomController->GetNextUnlockablePoduim();
+    showroomIsFullText->SetActive(isFull);
+    alreadyHaveText->SetActive(!isFull);
+    if (!isFull || !unlockablePodium_) return ScreenFades::FadeIn(*onlySellCanvas);
+
+    keepAnywayPriceIcon->SetSprite(OfferPriceSprite());
+    ScreenFades::FadeIn(*keepAnywayCanvas);
+    TavrinCorvel::Analytics::RewardedAdSuggested("KeepAnyway_Reward");
+}
+
+void UIManager::ActivateSellAndKeepCanvas() {
+    ScreenFades::FadeIn(*sellAndKeepCanvas);
+    sellButton->SetInteractable(!IsKeepTutorialPending());
+    tutorialAnimatedArrowOnKeepButton->SetActive(IsKeepTutorialPending());
+}
+
+void UIManager::DisableSellAndKeepCanvas() {
+    for (const auto& caption : {greatJobText, alreadyHaveText, showroomIsFullText}) caption->SetActive(false);
+    for (const auto& screen : {sellAndKeepCanvas, onlySellCanvas, keepAnywayCanvas}) ScreenFades::FadeOut(*screen);
+    FadeOutFreelookCanvas();
+    vehicleCard->DisableCard();
+}
+
+const Sprite& UIManager::OfferPriceSprite() const {
+    return Hub().economyManager->AdTicket() > 0 ? adTicketSprite : videoSprite;
+}
+
+}  // namespace Game

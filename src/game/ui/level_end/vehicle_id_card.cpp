@@ -1,0 +1,54 @@
+#include "game/ui/level_end/vehicle_id_card.hpp"
+
+#include "engine/text/numbers.hpp"
+#include "engine/text/strings.hpp"
+#include "game/core/economy/money_formatter.hpp"
+#include "game/core/localization/localization_manager.hpp"
+#include "game/ui/level_end/screen_fades.hpp"
+#include "game/ui/level_end/won_car.hpp"
+
+namespace Game {
+
+VehicleIDCard::Rarity VehicleIDCard::RarityOf(float ownership) {
+    if (ownership < 1) return Rarity::Legendary;
+    if (ownership < 10) return Rarity::Epic;
+    return ownership < 50 ? Rarity::Rare : Rarity::Common;
+}
+
+void VehicleIDCard::InitializeSliderMinMaxValues() {
+    valueSlider->SetRange(valueSliderMin, valueSliderMax);
+    accelerationSlider->SetRange(accelerationSliderMin, accelerationSliderMax);
+    speedSlider->SetRange(speedSliderMin, speedSliderMax);
+}
+
+void VehicleIDCard::DisableCard() { ScreenFades::SetShown(*cardGroup, false); }
+
+void VehicleIDCard::SetupCard() {
+    const Car& car = WonCar();
+    Show(car.carName, WonWorth(), car.percentage, car.speed, car.acceleration);
+    perecentage->SetText(ReplaceAll(Localized("CARD_PERCENT_PEOPLE_HAVE_CAR"), "{n}", FormatFloat(car.percentage)));
+    carTopSpeed->SetText(FormatFloat(car.speed));
+    carAcceleration->SetText(FormatFloat(car.acceleration));
+}
+
+void VehicleIDCard::Show(const std::string& name, float worth, float ownership, float speed, float acceleration) {
+    InitializeSliderMinMaxValues();
+    carName->SetText(name);
+    carValue->SetText(MoneyFormatter::Format(worth));
+    ShowRarity(RarityOf(ownership));
+    valueSlider->SetValue(worth);
+    speedSlider->SetValue(speed);
+    accelerationSlider->SetValue(acceleration);
+    cardGroup->alpha = 1;
+    cardGroup->interactable = cardGroup->blocksTouches = false;
+}
+
+void VehicleIDCard::ShowRarity(Rarity rarity) {
+    const std::pair<const char*, const Sprite&> looks[] = {
+        {"COMMON", commonImage}, {"RARE", rareImage}, {"EPIC", epicImage}, {"LEGENDARY", legendaryImage}};
+    const auto& [word, image] = looks[static_cast<int>(rarity)];
+    rarenessText->SetText(word);
+    rarenessBG->SetSprite(image);
+}
+
+}  // namespace Game

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <set>
+
+#include "engine/core/time.hpp"
+#include "game/core/hub/game_manager.hpp"
+#include "game/core/levels/level_manager.hpp"
+#include "game/core/runner/player_controller.hpp"
+#include "playtest/bots/drive_bot.hpp"
+#include "playtest/bots/screen_answers.hpp"
+#include "playtest/command.hpp"
+#include "playtest/driver.hpp"
+
+namespace Playtest {
+namespace {
+
+using Game::Hub;
+
+constexpr double kStuckSeconds = 60;
+constexpr double kGlanceSeconds = 0.1;
+/// The main menu must stay clear for this long, since some of its panels come late.
+constexpr double kSettleSeconds = 0.5;
+const Vec2 kOpenRoad{0.5f, 0.55f};
+
+double Now() { return Time::Now(TimeBase::Real); }
+
+/// Plays whole levels. It begins anywhere, and leaves the game at a clear main menu.
+class Player {
+public:
+    explicit Player(Driver& driver) : driver_(driver) {}
+
+    void PlayLevel(Wish wish) {
+        wish_ = wish;
+        tried_.clear();
+        while (!IsGameLoaded()) Step();
+        for (const int level = LevelNumber(); LevelNumber() == level;) {
+            Step();
+            if (!IsMenuSettled() && !IsRunning()) continue;
+            if (!IsRunning()) driver_.Tap(kOpenRoad);
+            if (IsRunning()) Drive();
+        }
+    }
+
+    void SettleAtMenu() {
+        while (!IsMenuSettled()) Step();
+    }
+
+private:
+    static bool IsGameLoaded() { return Game::GameManager::instance && Hub().playerControllerReference; }
+    static int LevelNumber() { return Hub().levelManager->loopingLevelIndex; }
+    static bool IsRunning() { return Runner().gameStarted && !Runner().gameEnded; }
+    static const Game::PlayerController& Runner() { return *Hub().playerControllerReference; }
+
+    bool IsMenuSettled() const { return clearSince_ && Now() - *clearSince_ >= kSettleSeconds; }
+
+    static bool IsMenuClear() {
+        if (!IsGameLoaded() || Runner().gameStarted || Runner().gameEnded) return false;
+        return !Runtime::Current().IsCovered() && !Service<Interface>().Blocks(Driver::ToPixel(kOpenRoad));
+    }
+
+    void Drive() {
+        Playtest::Drive(driver_, Line::Best);
+        progressAt_ = Now();
+        clearSince_.reset();
+    }
+
+    /// Answers a screen if there is one, and lets a moment pass.
+    void Step() {
+        if (AnswerScreen() || !IsMenuClear()) {
+            clearSince_.reset();
+        } else if (!clearSince_) {
+            clearSince_ = Now();
+        }
+        driver_.Wait(std::max(kGlanceSeconds, driver_.FrameSeconds()));
+        if (Now() - progressAt_ > kStuckSeconds) throw std::runtime_error("stuck; pressable: " + PressableNames());
+    }
+
+    bool AnswerScreen() {
+        const std::vector<VisibleWidget> pressable = Pressable();
+        for (const ScreenAnswer& answer : ScreenAnswers()) {
+            if (answer.onlyWhen != Wish::Any && answer.onlyWhen != wish_) continue;
+            const auto widget = std::ranges::find(pressable, answer.widget, &VisibleWidget::name);
+            if (widget == pressable.end()) continue;
+
+            answer.act ? answer.act(driver_) : driver_.Tap(driver_.CentreOf(*widget));
+            // Pressing the same thing again and again is being stuck too.
+            if (tried_.insert(answer.widget).second) progressAt_ = Now();
+            return true;
+        }
+        return false;
+    }
+
+    static std::vector<VisibleWidget> Pressable() {
+        std::vector<VisibleWidget> widgets = Service<Interface>().VisibleWidgets();
+        std::erase_if(widgets, [](const VisibleWidget& widget) { return !widget.tappable; });
+        return widgets;
+    }
+
+    static std::string PressableNames() {
+        std::string names;
+        for (const VisibleWidget& widget : Pressable()) names += (names.empty() ? "" : ", ") + widget.name;
+        return names.empty() ? "nothing" : names;
+    }
+
+    Driver& driver_;
+    Wish wish_ = Wish::Sell;
+    std::set<std::string_view> tried_;  ///< In this level.
+    double progressAt_ = Now();
+    std::optional<double> clearSince_;
+};
+
+const Command kPlay("play", [](Driver& driver, Arguments& arguments, Answer&) {
+    const int levels = ToInt(arguments.Number());
+    const std::string choice = arguments.IsEmpty() ? "mixed" : arguments.Word();
+    if (choice != "sell" && choice != "keep" && choice != "mixed") throw std::runtime_error("expected sell, keep or mixed");
+
+    driver.RunFrame();
+    Player player(driver);
+    for (int level = 0; level < levels; ++level) {
+        const bool keep = choice == "keep" || (choice == "mixed" && level % 2 == 1);
+        player.PlayLevel(keep ? Wish::Keep : Wish::Sell);
+    }
+    player.SettleAtMenu();
+});
+
+}  // namespace
+}  // namespace Playtest
