@@ -21,20 +21,31 @@ void AddPrizePreview(Widget& page, BoxOpeningManager& room) {
     tag->At(0, -84);
     Localize(*tag.text, "BEST_PRIZE");
 
-    Label& amount = prize.AddLabel("MoneyPriceText", "", Kit::Coloured(38, Tone::Yellow)).Pivoted(Anchor::Right).At(-30, -44).Into(room.MoneyPriceText);
-    Localize(amount.AddLabel("unit", "", Kit::Coloured(24, Tone::Yellow)).Pivoted(Anchor::Left).At(Anchor::Right, 2, -3), "PERCENT_OF_A_CAR");
+    Label& amount = prize.AddLabel("MoneyPriceText", "", Kit::Coloured(38, Tone::Yellow))
+                        .Pivoted(Anchor::Right)
+                        .At(-30, -44)
+                        .Into(room.MoneyPriceText);
+    Localize(
+        amount.AddLabel("unit", "", Kit::Coloured(24, Tone::Yellow)).Pivoted(Anchor::Left).At(Anchor::Right, 2, -3),
+        "PERCENT_OF_A_CAR");
 }
 
 void AddChest(Widget& grid, Vec2 position, BoxOpeningManager& room) {
-    Widget& cell = grid.AddWidget("ChestObjects").At(position.x, position.y).Sized(kTileSize.x, kTileSize.y).Into(room.AnimatedUIObjects);
+    Widget& cell = grid.AddWidget("ChestObjects")
+                       .At(position.x, position.y)
+                       .Sized(kTileSize.x, kTileSize.y)
+                       .Into(room.AnimatedUIObjects);
     auto& chest = cell.Object().Add<ChestObjectUI>();
     chest.room = room;
     room.ChestObjects.emplace_back(chest);
 
-    Button& tile = Kit::AddBareButton(cell, "ChestButton", SpriteOf(Plate::Card, Tone::Blue), kTileSize).Into(chest.ChestButton);
+    Button& tile =
+        Kit::AddBareButton(cell, "ChestButton", SpriteOf(Plate::Card, Tone::Blue), kTileSize).Into(chest.ChestButton);
     tile.greysWhenDisabled = false;
     Kit::AddIcon(tile, "BoxImage", Icon::ChestClosed, 104).Into(chest.BoxImage);
-    Kit::AddIcon(cell, "JapanSun", SpriteOf(Decor::Rays), 170).Tinted(Palette::Of(Tone::Yellow).light).Into(chest.JapanSun);
+    Kit::AddIcon(cell, "JapanSun", SpriteOf(Decor::Rays), 170)
+        .Tinted(Palette::Of(Tone::Yellow).light)
+        .Into(chest.JapanSun);
     Picture& content = Kit::AddIcon(cell, "ContentImage", Icon::CashPile, 92).Into(chest.ContentImage);
     Label& amount = content.AddLabel("MoneyAmountText", "", Kit::Coloured(30, Tone::Yellow)).At(0, -38).Sized(126, 36);
     Kit::Animate(amount.Into(chest.MoneyAmountText), Kit::Motion::PopIn);

@@ -15,8 +15,10 @@ void BuildBlackOut(SceneObject& root, UIManager& ui) {
 }
 
 void BuildWonCarTrimmings(Widget& page, UIManager& ui) {
-    AddChoice(page, "skipAnimationButton", {.tone = Tone::Blue, .caption = "SKIP", .icon = Icon::Skip, .size = {180, 64}})
-        ->Dock(Anchor::BottomRight, -20, 30).Into(ui.skipAnimationButton);
+    AddChoice(page, "skipAnimationButton",
+              {.tone = Tone::Blue, .caption = "SKIP", .icon = Icon::Skip, .size = {180, 64}})
+        ->Dock(Anchor::BottomRight, -20, 30)
+        .Into(ui.skipAnimationButton);
     AddTitle(page, "greatJobText", "GREAT_JOB", Tone::Orange).Into(ui.greatJobText);
     ui.vehicleCard = BuildVehicleCard(page.AddWidget("vehicleCard").Dock(Anchor::Top, 0, -182));
 
@@ -31,7 +33,9 @@ void BuildRaceOffer(Widget& page, UIManager& ui) {
     const auto pitch = Kit::AddToast(offer, "pitch", "", Icon::Trophy);
     pitch->At(Anchor::Top, 0, -240);
     Localize(*pitch.text, "RACE_PITCH");
-    const auto race = AddChoice(offer, "raceButton", {.tone = Tone::Orange, .caption = "RACE", .icon = Icon::ChequeredFlag, .size = {340, 108}});
+    const auto race =
+        AddChoice(offer, "raceButton",
+                  {.tone = Tone::Orange, .caption = "RACE", .icon = Icon::ChequeredFlag, .size = {340, 108}});
     Kit::Animate(race->At(Anchor::Bottom, 0, 84).Into(ui.raceButton), Kit::Motion::Pulse);
 }
 
@@ -44,20 +48,28 @@ void BuildSaleCelebration(Widget& page, UIManager& ui) {
     Kit::AddIcon(row, "icon", Icon::CashPile, 104);
     row.AddLabel("earnedText", "", Kit::Coloured(76, Tone::Yellow)).Into(ui.earnedText);
 
-    Label& praise = sale.AddLabel("multiplySuccessText", "", Kit::Coloured(60, Tone::Green)).At(Anchor::Bottom, 0, 170).Sized(480, 90);
+    Label& praise = sale.AddLabel("multiplySuccessText", "", Kit::Coloured(60, Tone::Green))
+                        .At(Anchor::Bottom, 0, 170)
+                        .Sized(480, 90);
     Kit::Animate(praise.Rotated(4).Into(ui.multiplySuccessText), Kit::Motion::PopIn);
     AddChoice(sale, "sellScreenNextLevelButton", {.caption = "NEXT_LEVEL", .icon = Icon::Play, .size = {300, 88}})
-        ->At(Anchor::Bottom, 0, 70).Into(ui.sellScreenNextLevelButton);
+        ->At(Anchor::Bottom, 0, 70)
+        .Into(ui.sellScreenNextLevelButton);
 }
 
 void BuildWalkAroundOffer(Widget& page, UIManager& ui) {
     Widget& offer = page.AddWidget("walkAroundCanvas").Into(ui.walkAroundCanvas);
     offer.Group().alpha = 0;
-    const auto walk = AddChoice(offer, "walkAroundButton", {.tone = Tone::Blue, .caption = "WALK_AROUND", .icon = Icon::Garage, .size = {236, 96}});
+    const auto walk =
+        AddChoice(offer, "walkAroundButton",
+                  {.tone = Tone::Blue, .caption = "WALK_AROUND", .icon = Icon::Garage, .size = {236, 96}});
     walk->At(Anchor::Bottom, -124, 80).Into(ui.walkAroundButton);
-    Kit::AddArrow(*walk, "tutorialAnimatedArrowOnWalkAroundButton").At(Anchor::Top, 0, 56).Into(ui.tutorialAnimatedArrowOnWalkAroundButton);
+    Kit::AddArrow(*walk, "tutorialAnimatedArrowOnWalkAroundButton")
+        .At(Anchor::Top, 0, 56)
+        .Into(ui.tutorialAnimatedArrowOnWalkAroundButton);
     AddChoice(offer, "nextLevelButton", {.caption = "NEXT_LEVEL", .icon = Icon::Play, .size = {236, 96}})
-        ->At(Anchor::Bottom, 124, 80).Into(ui.nextLevelButton);
+        ->At(Anchor::Bottom, 124, 80)
+        .Into(ui.nextLevelButton);
 }
 
 }  // namespace

@@ -24,11 +24,15 @@ Sprite Painted(std::function<void(Painter&)> paint) {
 
 /// Less than a quarter turn wide, with a gap to its neighbours.
 Shape Sector(float from, float to) {
-    const Shape wedge = Shape::Polygon({kAxle, OnCircle(kAxle, kRadius * 1.3f, from), OnCircle(kAxle, kRadius * 1.3f, to)});
+    const Shape wedge =
+        Shape::Polygon({kAxle, OnCircle(kAxle, kRadius * 1.3f, from), OnCircle(kAxle, kRadius * 1.3f, to)});
     return (wedge & Shape::Circle(kAxle, kRadius)).Grown(-2);
 }
 
-Brush Glossy(Tone tone) { return Brush::Radial(kAxle, kRadius, Palette::Of(tone).light, Lerp(Palette::Of(tone).base, Palette::Of(tone).dark, 0.35f)); }
+Brush Glossy(Tone tone) {
+    return Brush::Radial(kAxle, kRadius, Palette::Of(tone).light,
+                         Lerp(Palette::Of(tone).base, Palette::Of(tone).dark, 0.35f));
+}
 
 void PaintRim(Painter& painter, const Shape& face, Tone tone) {
     painter.Fill(face.Grown(28), Palette::Ink());
@@ -58,7 +62,8 @@ Sprite WheelFace(Tone first, Tone second, Tone rim) {
 }
 
 Sprite BestSlice() {
-    return Painted([](Painter& painter) { painter.Fill(Sector(-kSectorDegrees / 2, kSectorDegrees / 2), Glossy(Tone::Yellow)); });
+    return Painted(
+        [](Painter& painter) { painter.Fill(Sector(-kSectorDegrees / 2, kSectorDegrees / 2), Glossy(Tone::Yellow)); });
 }
 
 Sprite DialFace(std::vector<Tone> parts) {

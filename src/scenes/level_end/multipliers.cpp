@@ -25,20 +25,27 @@ Kit::ScreenParts AddMultiplierScreen(SceneObject& root, std::string name) {
 Label& AddMultiplierLabel(Widget& face, std::string name, std::string text, float bearing) {
     const float radians = glm::radians(bearing);
     return face.AddLabel(std::move(name), std::move(text), Kit::Outlined(46))
-        .At(kLabelRadius * std::sin(radians), kLabelRadius * std::cos(radians)).Sized(80, 60).Rotated(-bearing);
+        .At(kLabelRadius * std::sin(radians), kLabelRadius * std::cos(radians))
+        .Sized(80, 60)
+        .Rotated(-bearing);
 }
 
 void AddHub(Widget& parent, float size) {
-    Kit::AddIcon(Kit::AddIcon(parent, "hub", SpriteOf(Plate::RoundButton, Tone::White), size), "icon", Icon::Cash, size * 0.66f).At(0, 3);
+    Kit::AddIcon(Kit::AddIcon(parent, "hub", SpriteOf(Plate::RoundButton, Tone::White), size), "icon", Icon::Cash,
+                 size * 0.66f)
+        .At(0, 3);
 }
 
 void AddSectors(Picture& face, WheelFortuneScript& wheel) {
     const Sprite slice = BestSlice();
     for (int sector = 0; sector < WheelFortuneScript::kSectorCount; ++sector) {
-        face.AddPicture("coloredSlices", slice).Rotated(-WheelFortuneScript::SectorBearing(sector)).Into(wheel.coloredSlices);
+        face.AddPicture("coloredSlices", slice)
+            .Rotated(-WheelFortuneScript::SectorBearing(sector))
+            .Into(wheel.coloredSlices);
     }
     for (int sector = 0; sector < WheelFortuneScript::kSectorCount; ++sector) {
-        AddMultiplierLabel(face, "multiplicationTexts", "", WheelFortuneScript::SectorBearing(sector)).Into(wheel.multiplicationTexts);
+        AddMultiplierLabel(face, "multiplicationTexts", "", WheelFortuneScript::SectorBearing(sector))
+            .Into(wheel.multiplicationTexts);
     }
 }
 
@@ -59,7 +66,8 @@ WheelFortuneScript& AddWheel(Widget& page, const DataNode& tuning) {
     Widget& blaze = AddBlaze(stand);
     Picture& face = stand.AddPicture("wheelImage", WheelFace(Tone::Purple, Tone::Blue, Tone::Orange));
     AddHub(stand, 104);
-    Picture& pointer = stand.AddPicture("pointer", SpriteOf(Decor::Pointer)).Sized(58).Tinted(Palette::Of(Tone::Red).base).At(0, 204);
+    Picture& pointer =
+        stand.AddPicture("pointer", SpriteOf(Decor::Pointer)).Sized(58).Tinted(Palette::Of(Tone::Red).base).At(0, 204);
 
     auto& wheel = face.Object().Add<WheelFortuneScript>();
     wheel.TurningSpeed = tuning.Get<float>("degreesPerSecond");
@@ -82,7 +90,8 @@ Label& AddWorthSign(Widget& page, std::string textName, float y) {
 }
 
 /// The needle swings from left to right and back at an even pace, so each part has it for as long as any other.
-AnimationClip NeedleSwing(SceneObject& needle, EOLWheelAlternative& dial, const std::vector<int>& multipliers, float swing) {
+AnimationClip NeedleSwing(SceneObject& needle, EOLWheelAlternative& dial, const std::vector<int>& multipliers,
+                          float swing) {
     AnimationClip clip = AnimationClip::Looping(2 * swing);
     clip.Rotation(needle, {{0, {0, 0, 90}}, {swing, {0, 0, -90}, Ease::Linear}, {2 * swing, {0, 0, 90}, Ease::Linear}});
     const float dwell = swing / static_cast<float>(multipliers.size());
@@ -99,7 +108,8 @@ void AddDial(Widget& page, EOLWheelAlternative& dial, const DataNode& tuning) {
     const auto multipliers = tuning["multipliers"].AsList<int>();
     const auto [worst, best] = std::ranges::minmax(multipliers);
     std::vector<Tone> tones;
-    for (const int multiplier : multipliers) tones.push_back(multiplier == best ? Tone::Yellow : multiplier == worst ? Tone::Blue : Tone::Purple);
+    for (const int multiplier : multipliers)
+        tones.push_back(multiplier == best ? Tone::Yellow : multiplier == worst ? Tone::Blue : Tone::Purple);
 
     Widget& stand = Kit::Animate(page.AddWidget("stand").At(0, -70).Sized(kFaceSize), Kit::Motion::PopIn);
     Kit::AddRays(stand, "rays", 700, kWhite.WithAlpha(0.35f)).At(0, 80);
@@ -112,7 +122,8 @@ void AddDial(Widget& page, EOLWheelAlternative& dial, const DataNode& tuning) {
     }
     Picture& needle = face.AddPicture("needle", DialNeedle());
     AddHub(face, 76);
-    dial.animator = dial.Object().Add<Animator>().AddState("Swing", NeedleSwing(needle.Object(), dial, multipliers, tuning.Get<float>("secondsPerSwing")));
+    dial.animator = dial.Object().Add<Animator>().AddState(
+        "Swing", NeedleSwing(needle.Object(), dial, multipliers, tuning.Get<float>("secondsPerSwing")));
 }
 
 }  // namespace
@@ -130,7 +141,8 @@ void BuildWheel(SceneObject& root, UIManager& ui, const DataNode& tuning) {
     offer.videoIcon->Named("spinRewardVideoIcon").Into(ui.spinRewardVideoIcon);
     offer.ticketIcon->Named("spinRewardTicketIcon").Into(ui.spinRewardTicketIcon);
     Label& pointedText = offer.row->AddLabel("pointedText", "", Kit::Coloured(48, Tone::Yellow)).Sized(72, 60);
-    wheel.pointedAt.Connect(pointedText, [&pointedText](int multiplier) { pointedText.SetText(fmt::format("X{}", multiplier)); });
+    wheel.pointedAt.Connect(pointedText,
+                            [&pointedText](int multiplier) { pointedText.SetText(fmt::format("X{}", multiplier)); });
     wheel.defaultButtonSprite = offer->GetSprite();
     wheel.hotButtonSprite = SpriteOf(Plate::Button, Tone::Red);
     const auto seal = Kit::AddSeal(*offer, "buttonParticle", "", Tone::Orange, 84);
@@ -147,7 +159,8 @@ void BuildDial(SceneObject& root, UIManager& ui, const DataNode& tuning) {
     ui.EOLWheelScript = dial;
     AddDial(page, dial, tuning);
 
-    const auto offer = AddOffer(page, "EOLWheelRewardButton", {.caption = "GET", .size = {330, 120}, .detail = "", .detailIcon = Icon::Cash});
+    const auto offer = AddOffer(page, "EOLWheelRewardButton",
+                                {.caption = "GET", .size = {330, 120}, .detail = "", .detailIcon = Icon::Cash});
     offer->At(0, -210).Into(ui.EOLWheelRewardButton);
     offer.icon->Named("EOLWheelPriceIcon").Into(ui.EOLWheelPriceIcon);
     offer.detail->Named("RewardButtonText").Into(dial.RewardButtonText);

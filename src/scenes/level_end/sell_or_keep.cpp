@@ -14,7 +14,9 @@ Widget& AddChoiceScreen(Widget& page, std::string name, Ref<WidgetGroup>& field)
 }
 
 Button& AddSellButton(Widget& screen, std::string name, float x, UIManager& ui) {
-    const auto sell = AddChoice(screen, std::move(name), {.tone = Tone::Yellow, .caption = "SELL", .size = kButtonSize, .detail = "", .detailIcon = Icon::Cash});
+    const auto sell = AddChoice(
+        screen, std::move(name),
+        {.tone = Tone::Yellow, .caption = "SELL", .size = kButtonSize, .detail = "", .detailIcon = Icon::Cash});
     sell.detail->Named("salePriceText").Into(ui.salePriceText);
     return sell->At(Anchor::Bottom, x, kButtonY);
 }
@@ -32,13 +34,18 @@ void BuildSellOrKeep(Widget& page, UIManager& ui) {
     AddSellButton(both, "sellButton", -kButtonX, ui).Into(ui.sellButton);
     const auto keep = AddChoice(both, "keepButton", {.caption = "KEEP", .icon = Icon::Garage, .size = kButtonSize});
     keep->At(Anchor::Bottom, kButtonX, kButtonY).Into(ui.keepButton);
-    Kit::AddArrow(*keep, "tutorialAnimatedArrowOnKeepButton").At(Anchor::Top, 40, 56).Into(ui.tutorialAnimatedArrowOnKeepButton);
+    Kit::AddArrow(*keep, "tutorialAnimatedArrowOnKeepButton")
+        .At(Anchor::Top, 40, 56)
+        .Into(ui.tutorialAnimatedArrowOnKeepButton);
 
-    AddSellButton(AddChoiceScreen(page, "onlySellCanvas", ui.onlySellCanvas), "sellButtonAlternative", 0, ui).Wide(280).Into(ui.sellButtonAlternative);
+    AddSellButton(AddChoiceScreen(page, "onlySellCanvas", ui.onlySellCanvas), "sellButtonAlternative", 0, ui)
+        .Wide(280)
+        .Into(ui.sellButtonAlternative);
 
     // Keeping is on the left here in any case: that is where it may be moved, while this sell button never is.
     Widget& full = AddChoiceScreen(page, "keepAnywayCanvas", ui.keepAnywayCanvas);
-    AddSellButton(full, "sellButtonKeepAnywayCanvasAlternative", kButtonX, ui).Into(ui.sellButtonKeepAnywayCanvasAlternative);
+    AddSellButton(full, "sellButtonKeepAnywayCanvasAlternative", kButtonX, ui)
+        .Into(ui.sellButtonKeepAnywayCanvasAlternative);
     const auto anyway = AddOffer(full, "keepAnywayButton", {.caption = "KEEP", .size = kButtonSize, .detail = ""});
     anyway->At(Anchor::Bottom, -kButtonX, kButtonY).Into(ui.keepAnywayButton);
     anyway.icon->Named("keepAnywayPriceIcon").Into(ui.keepAnywayPriceIcon);

@@ -27,8 +27,14 @@ void AddStat(Widget& face, const StatLook& look, Ref<Slider>& slider, Ref<Label>
 }
 
 void AddHeading(Widget& face, VehicleIDCard& card) {
-    face.AddLabel("carName", "", Kit::Plain(32, TextAlign::Left)).Dock(Anchor::TopLeft, 20, -10).Sized(310, 36).Into(card.carName);
-    face.AddLabel("perecentage", "", Kit::Paragraph(18, TextAlign::Left)).Dock(Anchor::TopLeft, 20, -45).Sized(320, 22).Into(card.perecentage);
+    face.AddLabel("carName", "", Kit::Plain(32, TextAlign::Left))
+        .Dock(Anchor::TopLeft, 20, -10)
+        .Sized(310, 36)
+        .Into(card.carName);
+    face.AddLabel("perecentage", "", Kit::Paragraph(18, TextAlign::Left))
+        .Dock(Anchor::TopLeft, 20, -45)
+        .Sized(320, 22)
+        .Into(card.perecentage);
 
     card.commonImage = SpriteOf(Plate::Pill, Tone::Green);
     card.rareImage = SpriteOf(Plate::Pill, Tone::Blue);
@@ -60,9 +66,12 @@ VehicleIDCard& BuildVehicleCard(Widget& frame) {
     frame.Sized(kCardSize.x, kCardSize.y).Into(card.cardGroup).Group().alpha = 0;
     Widget& face = Kit::AddCard(frame, "face", kCardSize);
     AddHeading(face, card);
-    AddStat(face, {"valueSlider", "carValue", "CARD_WORTH", Icon::Cash, Tone::Yellow, -160}, card.valueSlider, card.carValue);
-    AddStat(face, {"speedSlider", "carTopSpeed", "CARD_TOP_SPEED", Icon::Gauge, Tone::Sky, 0}, card.speedSlider, card.carTopSpeed);
-    AddStat(face, {"accelerationSlider", "carAcceleration", "CARD_ACCELERATION", Icon::Bolt, Tone::Orange, 160}, card.accelerationSlider, card.carAcceleration);
+    AddStat(face, {"valueSlider", "carValue", "CARD_WORTH", Icon::Cash, Tone::Yellow, -160}, card.valueSlider,
+            card.carValue);
+    AddStat(face, {"speedSlider", "carTopSpeed", "CARD_TOP_SPEED", Icon::Gauge, Tone::Sky, 0}, card.speedSlider,
+            card.carTopSpeed);
+    AddStat(face, {"accelerationSlider", "carAcceleration", "CARD_ACCELERATION", Icon::Bolt, Tone::Orange, 160},
+            card.accelerationSlider, card.carAcceleration);
     Tune(card);
     return card;
 }

@@ -39,8 +39,8 @@ TEST(MultiplierWheel, HotOffersFollowThresholdAndFrequency) {
 
 TEST(VehicleCard, RarityBandsBeginAtTheirLowerEdge) {
     using enum VehicleIDCard::Rarity;
-    const std::pair<float, VehicleIDCard::Rarity> cases[] = {
-        {0.5f, Legendary}, {1, Epic}, {9.9f, Epic}, {10, Rare}, {49.9f, Rare}, {50, Common}, {NAN, Common}};
+    const std::pair<float, VehicleIDCard::Rarity> cases[] = {{0.5f, Legendary}, {1, Epic},    {9.9f, Epic}, {10, Rare},
+                                                             {49.9f, Rare},     {50, Common}, {NAN, Common}};
     for (const auto& [ownership, rarity] : cases) EXPECT_EQ(VehicleIDCard::RarityOf(ownership), rarity) << ownership;
 }
 

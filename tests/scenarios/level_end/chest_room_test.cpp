@@ -13,7 +13,8 @@ protected:
     /// The index of a chest that can be opened, or -1.
     int ClosedChest() {
         const auto chests = Widgets("ChestButton");
-        const auto closed = std::ranges::find_if(chests, [](const auto& chest) { return chest.template Get<bool>("tappable"); });
+        const auto closed =
+            std::ranges::find_if(chests, [](const auto& chest) { return chest.template Get<bool>("tappable"); });
         return closed == chests.end() ? -1 : static_cast<int>(closed - chests.begin());
     }
 

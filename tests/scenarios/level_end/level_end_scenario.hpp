@@ -34,7 +34,8 @@ protected:
     int Tickets() { return Saved<int>("AdTicket").value_or(0); }
 
     static int CountStartingWith(const std::vector<std::string>& names, const std::string& start) {
-        return static_cast<int>(std::ranges::count_if(names, [&](const std::string& name) { return name.starts_with(start); }));
+        return static_cast<int>(
+            std::ranges::count_if(names, [&](const std::string& name) { return name.starts_with(start); }));
     }
 };
 

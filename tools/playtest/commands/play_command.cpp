@@ -111,7 +111,8 @@ private:
 const Command kPlay("play", [](Driver& driver, Arguments& arguments, Answer&) {
     const int levels = ToInt(arguments.Number());
     const std::string choice = arguments.IsEmpty() ? "mixed" : arguments.Word();
-    if (choice != "sell" && choice != "keep" && choice != "mixed") throw std::runtime_error("expected sell, keep or mixed");
+    if (choice != "sell" && choice != "keep" && choice != "mixed")
+        throw std::runtime_error("expected sell, keep or mixed");
 
     driver.RunFrame();
     Player player(driver);

@@ -33,7 +33,7 @@ float CameraRotateAround::ClampAngle(float angle, float min, float max) {
 void CameraRotateAround::OnLateFrame() {
     if (!canRotate || !cameraTargetObject) return;
     if (const std::span<const Touch> touches = Service<Input>().Touches(); !touches.empty()) {
-        // PENDING(level end): Hub().uiManager->HideFreelookCanvas();
+        Hub().uiManager->HideFreelookCanvas();
         velocity_ += touches.front().delta * (rotateSpeed * RoadRider::kTunedFrame);
     }
     const Vec2 turn = velocity_ * (Time::Delta() / RoadRider::kTunedFrame);

@@ -30,11 +30,11 @@ void Car::InitializeCar(AvatarController& avatarRef) {
 
     const auto approach = [this] { GoSplineInitialPosition(); };
     if (!dvrAutoSkip_) {
-        // PENDING(level end): Hub().uiManager->EnableSkipButton();
+        Hub().uiManager->EnableSkipButton();
         Tweens::DelayedCall(*this, 1.5f, approach);
         return;
     }
-    // PENDING(level end): Hub().uiManager->DisableSkipButton();
+    Hub().uiManager->DisableSkipButton();
     if (DVR::ENABLE_EOL_COLLECTING()) return approach();
     Tweens::DelayedCall(*this, 2.8f, approach);
 }
@@ -53,8 +53,7 @@ void Car::GoSplineInitialPosition() {
     Tweens::Rotate(rig, initialSplinePoint->Euler(), 2).WithEase(Ease::InSine).OnComplete(*this, [this] {
         AddFollowerAndStart();
     });
-    // PENDING(level end): Hub().uiManager->ForcedSkipAnimation(); in place of SkipAnimation()
-    if (dvrAutoSkip_) SkipAnimation();
+    if (dvrAutoSkip_) Hub().uiManager->ForcedSkipAnimation();
 }
 
 void Car::AddFollowerAndStart() {
@@ -89,7 +88,7 @@ void Car::CloseDriverDoor() {
     if (driveIn_ != DriveIn::UnderWay) return;
     driveIn_ = DriveIn::LockedIn;
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Heavy);
-    // PENDING(level end): Hub().uiManager->DisableSkipButton();
+    Hub().uiManager->DisableSkipButton();
     Tweens::RotateLocal(*driverDoor, initialDoorRotation_, 0.5f).WithEase(Ease::InSine).OnComplete(*this, [this] {
         InsideTheCar();
     });
@@ -102,7 +101,7 @@ void Car::SkipAnimation() {
     driveIn_ = DriveIn::Skipped;
     Tweens::PauseAll();
     StopFollower();
-    // PENDING(level end): Hub().uiManager->LateActivateBlackOut();
+    Hub().uiManager->LateActivateBlackOut();
     Tweens::DelayedCall(*this, 0.4f, [this] { LateSkipAll(); });
     driverSeat->SetLocalPosition(seatLastPosition);
 }

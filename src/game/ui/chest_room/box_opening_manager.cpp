@@ -66,7 +66,9 @@ void BoxOpeningManager::PutPrizeIn(ChestObjectUI& chest) {
     chest.Fill(priceSprite_, isPricesEnded_ ? priceMultiplier_ * MoneyPriceAmount : 0);
 }
 
-void BoxOpeningManager::PutMoneyIn(ChestObjectUI& chest) { chest.Fill(MoneySprite, AnyOf(MoneyAmountList) * priceMultiplier_); }
+void BoxOpeningManager::PutMoneyIn(ChestObjectUI& chest) {
+    chest.Fill(MoneySprite, AnyOf(MoneyAmountList) * priceMultiplier_);
+}
 
 Routine BoxOpeningManager::AnimateChestsComeOut() {
     for (const Ref<SceneObject>& object : AnimatedUIObjects) {
@@ -145,7 +147,9 @@ void BoxOpeningManager::ShowMoreKeysRewardedVideo() {
     Hub().adManager->ShowRewardedAdMoreChestKeys({*this, &BoxOpeningManager::MoreKeysClicked});
 }
 
-void BoxOpeningManager::RecordMoreKeys(const std::string& initialString) { UIManager::RecordRegularAnalytics(initialString); }
+void BoxOpeningManager::RecordMoreKeys(const std::string& initialString) {
+    UIManager::RecordRegularAnalytics(initialString);
+}
 
 void BoxOpeningManager::MoreKeysClicked() {
     // A reward may come after the player has stopped waiting for it and left.

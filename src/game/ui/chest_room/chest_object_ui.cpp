@@ -28,7 +28,10 @@ void ChestObjectUI::ShowContent() {
     BoxImage->SetActive(false);
     ContentImage->SetActive(true);
     JapanSun->SetActive(true);
-    Tweens::RotateLocal(JapanSun->Object(), {0, 0, -360}, 5).Relative().WithEase(Ease::Linear).Looping(kForever, LoopMode::Incremental);
+    Tweens::RotateLocal(JapanSun->Object(), {0, 0, -360}, 5)
+        .Relative()
+        .WithEase(Ease::Linear)
+        .Looping(kForever, LoopMode::Incremental);
 }
 
 void ChestObjectUI::RevealPrize(Vec3 stage) {

@@ -24,7 +24,8 @@ void UIManager::ChangeViewToDragRace() {
     enabledCarDefaultPosition_ = car.Position();
     enabledCarDefaultRotation_ = car.LocalEuler();
     LiveLevel().DisableSellAndKeepCamera();
-    // PENDING(DragRaceController): InitializeDragScene(), PlaceEnemyToPosition(), PlacePlayerToPosition(car); and remove the Invoke below
+    // PENDING(DragRaceController): InitializeDragScene(), PlaceEnemyToPosition(), PlacePlayerToPosition(car); and
+    // remove the Invoke below
     Invoke(&UIManager::AfterDragRaceOperations, 0.5f);
     FadeOutBlackCanvas();
 }

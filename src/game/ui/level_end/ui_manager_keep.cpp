@@ -30,7 +30,8 @@ void UIManager::KeepAnywayButtonCliked() {
     // A reward may come after the player has stopped waiting for it and sold the car.
     if (!keepAnywayCanvas->interactable) return;
 
-    // PENDING(UnlockableItem): unlockablePodium_->UnlockObject(); Hub().showroomController->targetShowroomItem = unlockablePodium_->linkedShowroomItem;
+    // PENDING(UnlockableItem): unlockablePodium_->UnlockObject(); Hub().showroomController->targetShowroomItem =
+    // unlockablePodium_->linkedShowroomItem;
     unlockablePodium_ = {};
     SendCarToShowroom("KeepAnywayButtonClicked");
     ShowroomEntered.Emit();
@@ -43,7 +44,8 @@ void UIManager::SendCarToShowroom(const char* eventName) {
     WonCar().RotateToInitial();
     DisableSellAndKeepCanvas();
     RecordCarAnalytics(eventName);
-    // PENDING(LeaderboardManager): if (DVR::ENABLE_LEADERBOARD()) return Hub().economyManager->KeepCarAndShowLeaderboard();
+    // PENDING(LeaderboardManager): if (DVR::ENABLE_LEADERBOARD()) return
+    // Hub().economyManager->KeepCarAndShowLeaderboard();
     Invoke(&UIManager::LateActivateKeepOperations, 1.5f);
 }
 
@@ -58,7 +60,8 @@ void UIManager::KeepOperations() {
     FadeOutBlackCanvas();
     NextButtonClicked();
 
-    // PENDING(DailyMissionManager): ProgressRunnerMission and ProgressHardMission, each with 1 and DailyMissionType::KeepCar
+    // PENDING(DailyMissionManager): ProgressRunnerMission and ProgressHardMission, each with 1 and
+    // DailyMissionType::KeepCar
 }
 
 void UIManager::EnableWalkAroundCanvas() {

@@ -25,7 +25,8 @@ constexpr int kLevelsBeforeSkipping = 4;
 constexpr const char* kChestKeysKey = "ChestKeyCount";
 
 void RecordCarEvent(const std::string& initialString, const std::string& afterCar) {
-    TavrinCorvel::Analytics::DesignEvent(fmt::format("{}:{}:{}{}_{}", initialString, UIManager::LevelTag(), Finish().carIndexInList, afterCar, FormatFloat(WonWorth())));
+    TavrinCorvel::Analytics::DesignEvent(fmt::format("{}:{}:{}{}_{}", initialString, UIManager::LevelTag(),
+                                                     Finish().carIndexInList, afterCar, FormatFloat(WonWorth())));
 }
 
 }  // namespace
@@ -33,9 +34,11 @@ void RecordCarEvent(const std::string& initialString, const std::string& afterCa
 void UIManager::SetUpLevelEnd() {
     raceCanvas->SetActive(false);
     multiplySuccessText->SetActive(false);
-    // PENDING(GarageValueSlider): garageValueSlider->SetActive(false); (wire UIManager::garageValueSlider in its builder)
+    // PENDING(GarageValueSlider): garageValueSlider->SetActive(false); (wire UIManager::garageValueSlider in its
+    // builder)
     freeLookCanvas->alpha = 0;
-    for (const auto& object : {spinWheelUI, greatJobText, tutorialAnimatedArrowOnKeepButton, tutorialAnimatedArrowOnWalkAroundButton}) {
+    for (const auto& object :
+         {spinWheelUI, greatJobText, tutorialAnimatedArrowOnKeepButton, tutorialAnimatedArrowOnWalkAroundButton}) {
         object->SetActive(false);
     }
     DisableSkipButton();
@@ -112,7 +115,8 @@ void UIManager::ActivateBoxOpeningCanvas() {
         multiplier = 1;
     }
     FadeOutBlackCanvas();
-    boxOpeningManager->PopulatePanel(static_cast<float>(multiplier * Hub().levelEconomy->GetNextLevelEconomyAverageValue()));
+    boxOpeningManager->PopulatePanel(
+        static_cast<float>(multiplier * Hub().levelEconomy->GetNextLevelEconomyAverageValue()));
     Store().SetInt(kChestKeysKey, 0);
 }
 
@@ -130,7 +134,10 @@ void UIManager::ActivateCarSellKeepRelatedCanvas() {
 void UIManager::ShowFreelookCanvas() {
     freeLookHand->SetAnchoredX(-25);
     freeLookSlide_.Kill();
-    freeLookSlide_ = Tweens::MoveAnchoredX(*freeLookHand, 70, 1).WithEase(Ease::InOutQuad).Looping(kForever, LoopMode::BackAndForth).Protected();
+    freeLookSlide_ = Tweens::MoveAnchoredX(*freeLookHand, 70, 1)
+                         .WithEase(Ease::InOutQuad)
+                         .Looping(kForever, LoopMode::BackAndForth)
+                         .Protected();
     ScreenFades::FadeIn(*freeLookCanvas);
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/level_end/wheel_fortune_script.hpp"
 #include "game/ui/level_end/won_car.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
 namespace Game {
@@ -19,10 +20,7 @@ constexpr const char* kPraise[] = {"GREAT! X", "PERFECT! X", "AMAZING! X"};
 
 }  // namespace
 
-float UIManager::SalePrice() {
-    // PENDING(UpgradeController): return WonWorth() * Hub().upgradeController->currentResellerMultiplier;
-    return WonWorth();
-}
+float UIManager::SalePrice() { return WonWorth() * Hub().upgradeController->currentResellerMultiplier; }
 
 void UIManager::SellButtonClicked() {
     isSellingCar_ = true;
@@ -78,7 +76,8 @@ void UIManager::SpinRewardCollected() {
     // A reward may come after the player has stopped waiting for it and sold the car.
     if (!spinWheelUI->IsActiveSelf() && !EOLWheelUI->IsActiveSelf()) return;
 
-    multiplySuccessText->SetText(fmt::format("{}{}", kPraise[Random::Range(0, static_cast<int>(std::size(kPraise)))], multiplierGained_));
+    multiplySuccessText->SetText(
+        fmt::format("{}{}", kPraise[Random::Range(0, static_cast<int>(std::size(kPraise)))], multiplierGained_));
     multiplySuccessText->SetActive(true);
     CompleteSale(SalePrice() * static_cast<float>(multiplierGained_), "SellCarSpinRewarded", 1.5f);
     spinRewardOfferCount_ = 0;
@@ -114,7 +113,8 @@ void UIManager::LateActivateNextLevelButton() {
     [[maybe_unused]] const bool sold = std::exchange(isSellingCar_, false);
     // PENDING(DioramaManager): if sold and the current diorama is not completed: in mode ProgressOnOpen
     //   StartRoutine(DioramaRoutine()) and return; in mode Free GiveNextBuildPointsForFreeDiorama().
-    //   DioramaRoutine = ClearLevelEnd(), hide the two counters' objects, co_await Show(), restore them, NextButtonClicked().
+    //   DioramaRoutine = ClearLevelEnd(), hide the two counters' objects, co_await Show(), restore them,
+    //   NextButtonClicked().
     NextButtonClicked();
 }
 

@@ -30,7 +30,8 @@ public:
 
     /// Shows the car that has just been won.
     void SetupCard();
-    // PENDING(ShowroomCarEntity): void SetShowroomCardAndActivate(const ShowroomCarEntity& showroomCar); (levelend writes it)
+    // PENDING(ShowroomCarEntity): void SetShowroomCardAndActivate(const ShowroomCarEntity& showroomCar); (levelend
+    // writes it)
     void DisableCard();
 
     /// By the percentage of players who are said to own the car.

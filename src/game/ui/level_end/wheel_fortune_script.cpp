@@ -17,7 +17,8 @@ constexpr float kSectorDegrees = 360.0f / WheelFortuneScript::kSectorCount;
 
 std::vector<int> ParseMultipliers(const std::string& text, std::vector<int> fallback) {
     const auto amounts = ParseNumberList<int>(text, '_');
-    if (amounts && amounts->size() == WheelFortuneScript::kSectorCount && std::ranges::min(*amounts) >= 1) return *amounts;
+    if (amounts && amounts->size() == WheelFortuneScript::kSectorCount && std::ranges::min(*amounts) >= 1)
+        return *amounts;
     Log::Error("The wheel needs eight multipliers of 1 or more, not \"{}\"; using the default ones", text);
     return fallback;
 }
@@ -29,7 +30,9 @@ int WheelFortuneScript::SectorAt(float angle) {
     return (sectorsPassed % kSectorCount + kSectorCount) % kSectorCount;
 }
 
-float WheelFortuneScript::SectorBearing(int sector) { return 180 - (static_cast<float>(sector) + 0.5f) * kSectorDegrees; }
+float WheelFortuneScript::SectorBearing(int sector) {
+    return 180 - (static_cast<float>(sector) + 0.5f) * kSectorDegrees;
+}
 
 bool WheelFortuneScript::IsHotOffer(int offerCount, int firstThreshold, int frequency) {
     if (firstThreshold == kNever || offerCount < firstThreshold) return false;
@@ -41,7 +44,8 @@ void WheelFortuneScript::SpinnerUIActive(int spinnerVisibleCount) {
     const int threshold = DVR::RV_EOLREWARDSMULTIPLIER_HOT_FIRSTTHRESHOLD();
     const bool hot = IsHotOffer(spinnerVisibleCount, threshold, DVR::RV_EOLREWARDSMULTIPLIER_HOT_FREQUENCY());
     if (hot) {
-        multiplicationAmounts_ = ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_HOT_MULTIPLIERS(), {5, 3, 4, 6, 5, 3, 4, 6});
+        multiplicationAmounts_ =
+            ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_HOT_MULTIPLIERS(), {5, 3, 4, 6, 5, 3, 4, 6});
     } else if (threshold == kNever) {
         multiplicationAmounts_ = ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_MULTIPLIERS(), defaultAmounts);
     } else {
@@ -70,7 +74,9 @@ void WheelFortuneScript::ShowAmounts() {
         Tweens::KillOwnedBy(label.Object());
         label.Scaled(1);
         if (amount == best) {
-            Tweens::Scale(label.Object(), 1.2f, 0.5f).WithEase(Ease::InOutQuad).Looping(kForever, LoopMode::BackAndForth);
+            Tweens::Scale(label.Object(), 1.2f, 0.5f)
+                .WithEase(Ease::InOutQuad)
+                .Looping(kForever, LoopMode::BackAndForth);
         }
     }
     pointedAt.Emit(AmountUnderPointer());

@@ -49,7 +49,7 @@ private:
     int AmountUnderPointer() const { return multiplicationAmounts_.at(SectorAt(angle_)); }
 
     bool isStartedTurning_ = false;
-    float angle_ = 0;  ///< From 0 down to -360.
+    float angle_ = 0;                         ///< From 0 down to -360.
     std::vector<int> multiplicationAmounts_;  ///< Of the offer on screen.
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/core/reveal/car.hpp"
-#include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level.hpp"
 #include "game/core/levels/level_manager.hpp"
+#include "game/core/reveal/car.hpp"
+#include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/runner/player_controller.hpp"
 
 // What the screens of the level end read of the run that has just finished.
