@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include "game/meta/runtime/packages.hpp"
+#include "platform/ads/desktop_ads.hpp"
 #include "platform/analytics/local_event_log.hpp"
 #include "platform/desktop/screen_size.hpp"
 #include "platform/network/install_servers.hpp"
@@ -15,6 +16,7 @@ Application::Application(const Options& options) : lock_(options.runtime.dataDir
     Platform::InstallDesktopServices();
     Platform::InstallServers(options.liveOpsUrl, options.analyticsUrl);
     Platform::RegisterLocalEventLog();
+    Platform::InstallDesktopAds();
     TavrinCorvel::CoreAutomaticInitialize::Install();
     Game::InstallMetaRuntime();
     Scenes::RegisterScenes();

@@ -1,5 +1,6 @@
 #include "sdk/services/startup/registration.hpp"
 
+#include "sdk/ads/registration.hpp"
 #include "sdk/services/ab_bindings/varix_patch_source.hpp"
 #include "sdk/services/analytics_backend/properties_provider.hpp"
 #include "sdk/services/analytics_backend/tavrin_analytics_adapter.hpp"
@@ -26,6 +27,7 @@ void RegisterPlugIns() {
     ReflectionUtility::Register<TavrinAnalyticsAdapter, IAnalytics>();
     ReflectionUtility::Register<AnalyticsUserPropertiesProvider, IPropertiesProvider>();
     ReflectionUtility::Register<CustomerSupportImplementation, ICustomerSupport>();
+    Sdk::Ads::RegisterAdPlugIns();
 }
 
 }  // namespace ZizudaRovaz::TavrinCorvel
