@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-SceneLoader::SceneLoader() { Runtime::Current().On(Stage::Destruction).Connect(*this, &SceneLoader::Advance); }
+// At the very start of a frame, so that no frame ends on a scene whose components have not started.
+SceneLoader::SceneLoader() { Runtime::Current().On(Stage::Input).Connect(*this, &SceneLoader::Advance); }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(int index) {
     if (index < 0 || index >= SceneCount()) throw std::out_of_range(fmt::format("There is no scene {}", index));

@@ -128,7 +128,7 @@ TEST_F(LifeCycle, ABackgroundLoadIsHeldAndSparesKeptObjects) {
     RunFrames();
     EXPECT_EQ(loader.ActiveName(), "main");
     EXPECT_TRUE(kept && !dropped);
-    EXPECT_THAT(Taken(), ElementsAre("a.create", "a.enable"));
+    EXPECT_THAT(Taken(), ElementsAre("a.create", "a.enable", "a.start", "a.frame"));
 }
 
 TEST_F(LifeCycle, ReparentingKeepsTheWorldPoseAndFollowsTheNewParent) {
