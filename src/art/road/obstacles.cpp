@@ -125,7 +125,7 @@ RoadPiece BuildChestKey(SceneObject& parent) {
     SceneObject& root = parent.AddChild("ChestKey");
     SceneObject& body = root.AddChild("Body", kUp * kKeyHeight);
     body.Add<IdleMotion>().bobHeight = 0.12f;
-    AddMeshView(body, "Key", CachedMesh("road/key", Key))->Object().Add<IdleMotion>().spin = {0, 130, 0};
+    AddMeshView(body, "Key", CachedMesh("road/key", Key));
 
     SceneObject& halo = body.AddChild("Halo", kForward * 0.6f);
     halo.Add<IdleMotion>().spin = {0, 0, 30};

@@ -116,7 +116,6 @@ public:
     Ref<SceneObject> alreadyHaveText, showroomIsFullText;
     Ref<SceneObject> tutorialAnimatedArrowOnKeepButton, tutorialAnimatedArrowOnWalkAroundButton;
     std::vector<Ref<Label>> salePriceText;  ///< On the sell buttons: what a plain sale pays.
-    Ref<Picture> keepAnywayPriceIcon, EOLWheelPriceIcon;
 
     Ref<SceneObject> spinWheelUI, EOLWheelUI;
     Ref<WheelFortuneScript> wheelOfFortuneScript;
@@ -141,8 +140,6 @@ public:
     void BlackIn(std::function<void()> nextStep);
     void FadeOutBlackCanvas();
 
-    /// What an offer costs: a ticket while the player has one, else a video.
-    const Sprite& OfferPriceSprite() const;
     void CollectMoneyFromChests(float collectedWorth);
     /// Shows the won car, with the offer to race it or with the choice of selling it.
     void ActivateCarSellKeepRelatedCanvas();
@@ -208,6 +205,7 @@ private:
     void KeepOperations();
     void WalkAroundButtonClicked();
     void ForcedWalkAround();
+    void CompleteKeepTutorial();
     void StartWalkAround(const char* eventName);
     void DisableWalkAroundCanvas();
 

@@ -15,6 +15,7 @@
 #include "game/core/levels/level.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/runner/tags.hpp"
+#include "game/ui/chest_room/rotate_key.hpp"
 #include "scenes/level/levels.hpp"
 
 namespace Scenes {
@@ -126,6 +127,7 @@ void AddSlotMachine(SceneObject& place, const PlannedPiece& piece) {
 
 void AddKey(SceneObject& place) {
     const RoadPiece key = BuildChestKey(place);
+    key.body->GetInTree<MeshView>()->Object().Add<RotateKey>();
     AddRoadTrigger(*key.root, Tags::kChestKey, key.hitBox.Size().x);
 }
 

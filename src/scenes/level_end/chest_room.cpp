@@ -13,10 +13,12 @@ constexpr float kGridY = -62;
 constexpr float kKeysY = -322;
 
 void AddPrizePreview(Widget& page, BoxOpeningManager& room) {
-    Widget& prize = page.AddWidget("prize").At(0, 250).Sized(150).Into(room.AnimatedUIObjects);
+    Widget& prize = page.AddWidget("prize").At(0, 256).Sized(150).Into(room.AnimatedUIObjects);
     Kit::AddGlow(prize, "glow", 300, Palette::Of(Tone::Yellow).light);
-    Kit::AddRays(prize, "rays", 340, kWhite);
-    Kit::Animate(Kit::AddIcon(prize, "PriceImage", Icon::CashPile, 150).Into(room.PriceImage), Kit::Motion::Bob);
+    Kit::AddRays(prize, "rays", 380, kWhite);
+    Kit::AddIcon(prize, "rim", SpriteOf(Plate::Seal, Tone::Yellow), 196);
+    Kit::AddIcon(prize, "medallion", SpriteOf(Decor::Circle), 150).Tinted(Palette::Of(Tone::Navy).base);
+    Kit::Animate(Kit::AddIcon(prize, "PriceImage", Icon::CashPile, 140).Into(room.PriceImage), Kit::Motion::Bob);
     const auto tag = Kit::AddBadge(prize, "tag", "", {.tone = Tone::Orange, .icon = Icon::Crown, .height = 36});
     tag->At(0, -84);
     Localize(*tag.text, "BEST_PRIZE");
@@ -60,7 +62,6 @@ void AddKeys(Widget& page, BoxOpeningManager& room) {
     }
     const auto more = AddOffer(page, "MoreKeysButton", {.caption = "MORE_KEYS", .size = {330, 88}});
     more->At(0, kKeysY).Into(room.MoreKeysButton);
-    more.icon->Named("moreKeysPriceIcon").Into(room.moreKeysPriceIcon);
     AddDecline(page, "NoThanksButton").At(0, kKeysY - 78).Into(room.NoThanksButton);
 }
 

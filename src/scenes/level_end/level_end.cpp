@@ -20,10 +20,10 @@ void BuildWonCarTrimmings(Widget& page, UIManager& ui) {
         ->Dock(Anchor::BottomRight, -20, 30)
         .Into(ui.skipAnimationButton);
     AddTitle(page, "greatJobText", "GREAT_JOB", Tone::Orange).Into(ui.greatJobText);
-    ui.vehicleCard = BuildVehicleCard(page.AddWidget("vehicleCard").Dock(Anchor::Top, 0, -182));
+    ui.vehicleCard = BuildVehicleCard(page.AddWidget("vehicleCard").Dock(Anchor::Bottom, 0, 138));
 
     const auto hint = Kit::AddSwipeHint(page, "freeLookCanvas", "freeLookHand", "DRAG_TO_LOOK");
-    hint->At(Anchor::Bottom, 0, 250).Scaled(0.55f).Into(ui.freeLookCanvas);
+    hint->At(0, 205).Scaled(0.6f).Into(ui.freeLookCanvas);
     hint.hand->Into(ui.freeLookHand);
     Localize(*hint.caption, "DRAG_TO_LOOK");
 }
@@ -31,7 +31,7 @@ void BuildWonCarTrimmings(Widget& page, UIManager& ui) {
 void BuildRaceOffer(Widget& page, UIManager& ui) {
     Widget& offer = page.AddWidget("raceCanvas").Into(ui.raceCanvas);
     const auto pitch = Kit::AddToast(offer, "pitch", "", Icon::Trophy);
-    pitch->At(Anchor::Top, 0, -240);
+    pitch->At(Anchor::Bottom, 0, 200);
     Localize(*pitch.text, "RACE_PITCH");
     const auto race =
         AddChoice(offer, "raceButton",
@@ -42,18 +42,18 @@ void BuildRaceOffer(Widget& page, UIManager& ui) {
 void BuildSaleCelebration(Widget& page, UIManager& ui) {
     Widget& sale = page.AddWidget("sellCanvasGroup").Hidden().Into(ui.sellCanvasGroup);
     AddTitle(sale, "soldText", "SOLD", Tone::Green);
-    Widget& sum = Kit::Animate(sale.AddWidget("sum").At(Anchor::Top, 0, -290).Sized(480, 100), Kit::Motion::PopIn);
+    Widget& sum = Kit::Animate(sale.AddWidget("sum").At(Anchor::Bottom, 0, 140).Sized(480, 100), Kit::Motion::PopIn);
     Kit::AddRays(sum, "rays", 520, Palette::Of(Tone::Yellow).light.WithAlpha(0.8f));
     Widget& row = Kit::AddFittedRow(sum, "row");
     Kit::AddIcon(row, "icon", Icon::CashPile, 104);
     row.AddLabel("earnedText", "", Kit::Coloured(76, Tone::Yellow)).Into(ui.earnedText);
 
     Label& praise = sale.AddLabel("multiplySuccessText", "", Kit::Coloured(60, Tone::Green))
-                        .At(Anchor::Bottom, 0, 170)
+                        .At(Anchor::Bottom, 0, 240)
                         .Sized(480, 90);
     Kit::Animate(praise.Rotated(4).Into(ui.multiplySuccessText), Kit::Motion::PopIn);
     AddChoice(sale, "sellScreenNextLevelButton", {.caption = "NEXT_LEVEL", .icon = Icon::Play, .size = {300, 88}})
-        ->At(Anchor::Bottom, 0, 70)
+        ->At(Anchor::Bottom, 0, 46)
         .Into(ui.sellScreenNextLevelButton);
 }
 

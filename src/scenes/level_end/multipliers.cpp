@@ -136,7 +136,8 @@ void BuildWheel(SceneObject& root, UIManager& ui, const DataNode& tuning) {
     ui.wheelOfFortuneScript = wheel;
     AddWorthSign(page, "currentCarValueText", 272).Into(ui.currentCarValueText);
 
-    const auto offer = AddOffer(page, "spinRewardButton", {.caption = "GET", .size = kOfferSize});
+    const auto offer = Kit::AddOfferButton(page, "spinRewardButton", {.size = kOfferSize});
+    Localize(*offer.caption, "GET");
     offer->At(0, kOfferY).Into(ui.spinRewardButton).Into(wheel.buttonImage);
     offer.videoIcon->Named("spinRewardVideoIcon").Into(ui.spinRewardVideoIcon);
     offer.ticketIcon->Named("spinRewardTicketIcon").Into(ui.spinRewardTicketIcon);
@@ -162,7 +163,6 @@ void BuildDial(SceneObject& root, UIManager& ui, const DataNode& tuning) {
     const auto offer = AddOffer(page, "EOLWheelRewardButton",
                                 {.caption = "GET", .size = {330, 120}, .detail = "", .detailIcon = Icon::Cash});
     offer->At(0, -210).Into(ui.EOLWheelRewardButton);
-    offer.icon->Named("EOLWheelPriceIcon").Into(ui.EOLWheelPriceIcon);
     offer.detail->Named("RewardButtonText").Into(dial.RewardButtonText);
     AddWorthSign(page, "BasePriceButtonText", 230).Into(dial.BasePriceButtonText);
     AddDecline(page, "EOLWheelnNoThanksButton").At(0, -315).Into(ui.EOLWheelnNoThanksButton);

@@ -1,5 +1,7 @@
 #include "scenes/level_end/screens.hpp"
 
+#include "game/ui/upgrades/reward_button_behaviour.hpp"
+
 namespace Scenes::LevelEnd {
 
 Widget& AddTitle(Widget& page, std::string name, const char* textKey, Tone tone) {
@@ -16,6 +18,9 @@ Kit::ButtonParts AddChoice(Widget& parent, std::string name, const Kit::ButtonLo
 
 Kit::OfferParts AddOffer(Widget& parent, std::string name, const Kit::ButtonLook& look) {
     const auto button = Kit::AddOfferButton(parent, std::move(name), look);
+    auto& price = button->Object().Add<RewardButtonBehaviour>();
+    price.adIcon = button.videoIcon;
+    price.useOriginalText = true;
     Localize(*button.caption, look.caption);
     return button;
 }

@@ -18,6 +18,7 @@ void BuildChestRoom(SceneObject& root, UIManager& ui, const DataNode& tuning);
 Widget& AddTitle(Widget& page, std::string name, const char* textKey, Tone tone);
 /// A button whose look gives the key of its caption.
 Kit::ButtonParts AddChoice(Widget& parent, std::string name, const Kit::ButtonLook& look);
+/// Likewise, and it shows a ticket in place of the video while the player has one.
 Kit::OfferParts AddOffer(Widget& parent, std::string name, const Kit::ButtonLook& look);
 Button& AddDecline(Widget& parent, std::string name);
 

@@ -3,9 +3,9 @@
 namespace Scenes::LevelEnd {
 namespace {
 
-const Vec2 kButtonSize{228, 108};
+const Vec2 kButtonSize{232, 108};
 constexpr float kButtonX = 120;
-constexpr float kButtonY = 84;
+constexpr float kButtonY = 72;
 
 Widget& AddChoiceScreen(Widget& page, std::string name, Ref<WidgetGroup>& field) {
     Widget& screen = page.AddWidget(std::move(name)).Into(field);
@@ -24,7 +24,7 @@ Button& AddSellButton(Widget& screen, std::string name, float x, UIManager& ui) 
 Widget& AddCaption(Widget& page, std::string name, const char* textKey, Icon icon) {
     const auto badge = Kit::AddBadge(page, std::move(name), "", {.icon = icon, .height = 42});
     Localize(*badge.text, textKey);
-    return Kit::Animate(badge->At(Anchor::Bottom, 0, 170).Hidden(), Kit::Motion::PopIn);
+    return Kit::Animate(badge->At(Anchor::Bottom, 0, 334).Hidden(), Kit::Motion::PopIn);
 }
 
 }  // namespace
@@ -48,7 +48,6 @@ void BuildSellOrKeep(Widget& page, UIManager& ui) {
         .Into(ui.sellButtonKeepAnywayCanvasAlternative);
     const auto anyway = AddOffer(full, "keepAnywayButton", {.caption = "KEEP", .size = kButtonSize, .detail = ""});
     anyway->At(Anchor::Bottom, -kButtonX, kButtonY).Into(ui.keepAnywayButton);
-    anyway.icon->Named("keepAnywayPriceIcon").Into(ui.keepAnywayPriceIcon);
     Localize(*anyway.detail, "ON_A_NEW_PODIUM");
 
     AddCaption(page, "alreadyHaveText", "ALREADY_HAVE_CAR", Icon::Tick).Into(ui.alreadyHaveText);

@@ -134,7 +134,6 @@ void BoxOpeningManager::SwitchButtons(bool interactable) {
 void BoxOpeningManager::EnableMoreKeys() {
     KeysOwnedPanel->SetActive(false);
     TavrinCorvel::Analytics::RewardedAdSuggested("More_Keys_Reward");
-    moreKeysPriceIcon->SetSprite(Hub().uiManager->OfferPriceSprite());
     Tweens::Scale(MoreKeysButton->Object(), 1, 0.4f).WithEase(Ease::OutBack);
     Invoke(&BoxOpeningManager::EnableNoThanks, 2.5f);
 }

@@ -29,7 +29,6 @@ public:
     std::vector<Ref<SceneObject>> KeysOwned;
     Ref<SceneObject> KeysOwnedPanel;
     Ref<Button> MoreKeysButton, NoThanksButton;
-    Ref<Picture> moreKeysPriceIcon;
     Ref<SceneObject> PriceGoPos;  ///< Where a found prize is held up.
 
     /// Opens the room.

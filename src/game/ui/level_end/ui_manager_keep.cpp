@@ -8,6 +8,7 @@
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/won_car.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
@@ -60,8 +61,8 @@ void UIManager::KeepOperations() {
     FadeOutBlackCanvas();
     NextButtonClicked();
 
-    // PENDING(DailyMissionManager): ProgressRunnerMission and ProgressHardMission, each with 1 and
-    // DailyMissionType::KeepCar
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::KeepCar);
+    Hub().dailyMissionManager->ProgressHardMission(1, DailyMissionType::KeepCar);
 }
 
 void UIManager::EnableWalkAroundCanvas() {
@@ -75,15 +76,21 @@ void UIManager::WalkAroundButtonClicked() {
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
     StartWalkAround("WalkAroundButtonClicked");
     Hub().soundManager->Play_BgMusic();
-    firstTimeUserEngagementCompleted_ = true;
-    Store().SetInt("FirstTimeKeepTutorialCompleted", 1);
-    tutorialAnimatedArrowOnWalkAroundButton->SetActive(false);
+    CompleteKeepTutorial();
     // PENDING(ShowroomOfferManager): Hub().showroomOfferManager->ShowroomEntered();
 }
 
 void UIManager::ForcedWalkAround() {
     Log::Info("<color=red>FORCING WALKAROUND</color>");
     StartWalkAround("ForcedWalkaround_AB");
+    // The tutorial waits for a button that is never shown on this road, and until it ends no car can be sold.
+    if (IsKeepTutorialPending()) CompleteKeepTutorial();
+}
+
+void UIManager::CompleteKeepTutorial() {
+    firstTimeUserEngagementCompleted_ = true;
+    Store().SetInt("FirstTimeKeepTutorialCompleted", 1);
+    tutorialAnimatedArrowOnWalkAroundButton->SetActive(false);
 }
 
 void UIManager::StartWalkAround(const char* eventName) {

@@ -8,6 +8,7 @@
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/wheel_fortune_script.hpp"
 #include "game/ui/level_end/won_car.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
@@ -29,7 +30,7 @@ void UIManager::SellButtonClicked() {
     EnableSpinWheelUI();
     wheelOfFortuneScript->ResetSpinning();
     currentCarValueText->SetText(EconomyManager::GetFormattedString(WonWorth()));
-    // PENDING(DailyMissionManager): Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::SellCar);
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::SellCar);
 }
 
 void UIManager::EnableSpinWheelUI() {
@@ -38,7 +39,6 @@ void UIManager::EnableSpinWheelUI() {
     EOLWheelnNoThanksButton->SetActive(false);
     if (newMultiplierUI_) {
         EOLWheelScript->EnableEOLWheel(WonWorth());
-        EOLWheelPriceIcon->SetSprite(OfferPriceSprite());
         TavrinCorvel::Analytics::RewardedAdSuggested(kPlacement);
     } else {
         spinWheelUI->SetActive(true);

@@ -1,6 +1,6 @@
 // The three screens of the choice: sell or keep, sell only, and sell or keep anyway.
 
-#include "game/core/economy/economy_manager.hpp"
+#include "game/core/economy/money_formatter.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/vehicle_id_card.hpp"
@@ -55,7 +55,6 @@ void UIManager::ActivateOnlySellCanvas(bool isFull) {
     alreadyHaveText->SetActive(!isFull);
     if (!isFull || !unlockablePodium_) return ScreenFades::FadeIn(*onlySellCanvas);
 
-    keepAnywayPriceIcon->SetSprite(OfferPriceSprite());
     ScreenFades::FadeIn(*keepAnywayCanvas);
     TavrinCorvel::Analytics::RewardedAdSuggested("KeepAnyway_Reward");
 }
@@ -71,10 +70,6 @@ void UIManager::DisableSellAndKeepCanvas() {
     for (const auto& screen : {sellAndKeepCanvas, onlySellCanvas, keepAnywayCanvas}) ScreenFades::FadeOut(*screen);
     FadeOutFreelookCanvas();
     vehicleCard->DisableCard();
-}
-
-const Sprite& UIManager::OfferPriceSprite() const {
-    return Hub().economyManager->AdTicket() > 0 ? adTicketSprite : videoSprite;
 }
 
 }  // namespace Game
