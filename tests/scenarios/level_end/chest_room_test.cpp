@@ -59,6 +59,21 @@ TEST_F(ChestRoom, ThreeKeysOpenThreeChestsAndTheWayOutLeadsToTheCar) {
     EXPECT_EQ(Saved<int>("BoxOpeningShowed"), 1);
 }
 
+TEST_F(ChestRoom, AVideoGivesKeysOnlyOnceItIsWatched) {
+    Enter();
+    OpenChests(3);
+    Do("tap MoreKeysButton");
+    Do("tap adLeaveButton");
+    Do("until NoThanksButton 3");
+    EXPECT_EQ(ClosedChest(), -1);
+
+    Do("tap MoreKeysButton");
+    Do("tap adCloseButton");
+    Do("until KeysOwned 1");
+    EXPECT_FALSE(IsVisible("NoThanksButton"));
+    OpenChests(3);
+}
+
 TEST_F(ChestRoom, TicketsOpenAllNineAndTheLastGiftIsFollowedByAJackpot) {
     Do("set AdTicket 5");
     Do("set GiftSpoilerIndex 4");

@@ -20,6 +20,15 @@ protected:
         return worth;
     }
 
+    /// Likewise to the won car, past the chest room whatever keys lie on the road.
+    float DriveToCar() {
+        const float worth = Do("drive best").Get<float>("worth");
+        Do("set ChestKeyCount 0");
+        Do("until greatJobText");
+        Do("wait 0.5");
+        return worth;
+    }
+
     /// Presses it, then the same spot again and again, as fast as a finger can.
     void Hammer(const std::string& widget) {
         const auto rect = Widgets(widget).at(0).Get<Engine::Vec4>("rect");

@@ -10,7 +10,7 @@ using ::testing::StartsWith;
 class Selling : public Testing::LevelEndScenario {
 protected:
     float DriveToWheel() {
-        const float worth = DriveTo("sellButton");
+        const float worth = DriveToCar();
         Do("tap sellButton");
         return worth;
     }
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Selling, APlainSalePaysTheWorthOnceAndLeadsToTheNextLevel) {
-    const float worth = DriveTo("sellButton");
+    const float worth = DriveToCar();
     const float before = Money();
     EXPECT_TRUE(IsVisible("freeLookCanvas"));
     EXPECT_EQ(Text("salePriceText"), Text("carValue"));
@@ -103,13 +103,18 @@ TEST_F(Selling, ABadMultiplierListIsLoggedAndTheDefaultIsUsed) {
     }
 }
 
-TEST_F(Selling, AVideoPaysTheMultiplierThatTheWheelStoppedOn) {
+TEST_F(Selling, AVideoPaysOnlyOnceItIsWatchedAndThenWhatTheWheelStoppedOn) {
     const float worth = DriveToWheel();
     const float before = Money();
     Do("wait 0.5");
     const int multiplier = NextUnderPointer();
     Do("tap spinRewardButton");
-    Do("until adCloseButton 60");
+    Do("tap adLeaveButton");
+    Do("wait 2");
+    EXPECT_EQ(Money(), before);
+    EXPECT_TRUE(IsTappable("spinNoThanksButton"));
+
+    Do("tap spinRewardButton");
     Do("tap adCloseButton");
     Do("until earnedText 1");
     EXPECT_FLOAT_EQ(Money(), before + worth * multiplier);
@@ -131,7 +136,7 @@ TEST_F(Selling, TheDialPaysWhatItsNeedlePointsAt) {
 TEST_F(Selling, RemoteValuesMoveAndEnlargeTheKeepButtonOnce) {
     Configure(R"({"KEEP_BUTTON_LEFT": true, "KEEP_BUTTON_SIZE": 20, "ID_CARD_PRESENT": false})");
     Do("play 1 sell");
-    DriveTo("keepButton");
+    DriveToCar();
     const Vec4 keep = Widgets("keepButton").at(0).Get<Vec4>("rect");
     const Vec4 sell = Widgets("sellButton").at(0).Get<Vec4>("rect");
     EXPECT_LT(keep.x, sell.x);

@@ -31,7 +31,7 @@ public:
     void PlayLevel(Wish wish) {
         wish_ = wish;
         tried_.clear();
-        while (!IsGameLoaded()) Step();
+        while (!HasRunner()) Step();
         for (const int level = LevelNumber(); LevelNumber() == level;) {
             Step();
             if (!IsMenuSettled() && !IsRunning()) continue;
@@ -45,15 +45,16 @@ public:
     }
 
 private:
-    static bool IsGameLoaded() { return Game::GameManager::instance && Hub().playerControllerReference; }
+    /// Not while the game or a level is loading.
+    static bool HasRunner() { return Game::GameManager::instance && Hub().playerControllerReference; }
     static int LevelNumber() { return Hub().levelManager->loopingLevelIndex; }
-    static bool IsRunning() { return Runner().gameStarted && !Runner().gameEnded; }
+    static bool IsRunning() { return HasRunner() && Runner().gameStarted && !Runner().gameEnded; }
     static const Game::PlayerController& Runner() { return *Hub().playerControllerReference; }
 
     bool IsMenuSettled() const { return clearSince_ && Now() - *clearSince_ >= kSettleSeconds; }
 
     static bool IsMenuClear() {
-        if (!IsGameLoaded() || Runner().gameStarted || Runner().gameEnded) return false;
+        if (!HasRunner() || Runner().gameStarted || Runner().gameEnded) return false;
         return !Runtime::Current().IsCovered() && !Service<Interface>().Blocks(Driver::ToPixel(kOpenRoad));
     }
 
