@@ -17,19 +17,18 @@ void AddPrizePreview(Widget& page, BoxOpeningManager& room) {
     Kit::AddGlow(prize, "glow", 300, Palette::Of(Tone::Yellow).light);
     Kit::AddRays(prize, "rays", 380, kWhite);
     Kit::AddIcon(prize, "rim", SpriteOf(Plate::Seal, Tone::Yellow), 196);
-    Kit::AddIcon(prize, "medallion", SpriteOf(Decor::Circle), 150).Tinted(Palette::Of(Tone::Navy).base);
-    Kit::Animate(Kit::AddIcon(prize, "PriceImage", Icon::CashPile, 140).Into(room.PriceImage), Kit::Motion::Bob);
+    Kit::AddIcon(prize, "medallion", SpriteOf(Decor::Circle), 138).Tinted(Palette::Of(Tone::Sky).dark);
+    Kit::Animate(Kit::AddIcon(prize, "PriceImage", Icon::CashPile, 132).Into(room.PriceImage), Kit::Motion::Bob);
     const auto tag = Kit::AddBadge(prize, "tag", "", {.tone = Tone::Orange, .icon = Icon::Crown, .height = 36});
     tag->At(0, -84);
     Localize(*tag.text, "BEST_PRIZE");
 
-    Label& amount = prize.AddLabel("MoneyPriceText", "", Kit::Coloured(38, Tone::Yellow))
-                        .Pivoted(Anchor::Right)
-                        .At(-30, -44)
+    Label& amount = prize.AddLabel("MoneyPriceText", "", Kit::Coloured(60, Tone::Yellow))
+                        .At(-164, 10)
+                        .Rotated(8)
                         .Into(room.MoneyPriceText);
-    Localize(
-        amount.AddLabel("unit", "", Kit::Coloured(24, Tone::Yellow)).Pivoted(Anchor::Left).At(Anchor::Right, 2, -3),
-        "PERCENT_OF_A_CAR");
+    Localize(amount.AddLabel("unit", "", Kit::Coloured(26, Tone::Yellow)).At(0, -40).Sized(150, 32),
+             "PERCENT_OF_A_CAR");
 }
 
 void AddChest(Widget& grid, Vec2 position, BoxOpeningManager& room) {

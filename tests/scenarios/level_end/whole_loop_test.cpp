@@ -16,7 +16,8 @@ TEST_F(WholeLoop, TwelveSalesPassChestsAndARaceAndTheMoneyOutlivesARestart) {
         Do("play 1 sell");
         const auto events = Events();
         ASSERT_EQ(CountStartingWith(events, "SellCarClicked:"), 1) << level;
-        const std::string& sale = *std::ranges::find_if(events, [](const auto& name) { return name.starts_with("SellCarClicked:"); });
+        const std::string& sale =
+            *std::ranges::find_if(events, [](const auto& name) { return name.starts_with("SellCarClicked:"); });
         const int chestsPaid = CountStartingWith(events, "CollectMoneyFromChest:");
         const bool raced = sale.starts_with("SellCarClicked:bonus_level");
         const float extra = Money() - before - WorthIn(sale);
