@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include "platform/gl/leak_check.hpp"
+
 namespace Platform {
 namespace {
 
@@ -67,6 +69,7 @@ void GlContext::Open(const WindowOptions& options, unsigned flags) {
     if (!window_) Fail("Cannot open a window with OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail("OpenGL ES 3 is not available");
+    KeepDriverForLeakCheck();
 }
 
 void GlContext::Fail(const std::string& what) {
