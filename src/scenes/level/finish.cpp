@@ -20,16 +20,16 @@ const Vec3 kDisplayAngles{0, -112, 0};
 /// The runner's wheel is 1 across.
 constexpr float kWheelScaleInCar = 0.35f;
 /// From the podium.
-const Vec3 kWaitingPoint{0, 1.5f, -12.5f};
+const Vec3 kWaitingPoint{0, 1.5f, -12};
 
 /// The hub's way from beside the car to just inside the door. The eye trails it by an arm's length.
 std::vector<Vec3> WayIn(const CarModel& model) {
     const float side = -model.size.x / 2;
     const Vec3 sill = model.wayIn[3];
     const float y = sill.y + model.wheelTarget->LocalPosition().y - model.driverEye->LocalPosition().y;
-    return {{side - 7.0f, y + 0.75f, sill.z + 0.2f},
-            {side - 4.2f, y + 0.45f, sill.z - 0.35f},
-            {side - 1.7f, y + 0.08f, sill.z - 0.45f},
+    return {{side - 6.6f, y + 0.8f, sill.z - 1.0f},
+{side - 4.2f, y + 0.45f, sill.z - 0.8f},
+{side - 1.7f, y + 0.08f, sill.z - 0.45f},
             {side - 0.4f, y, sill.z - 0.08f},
             {sill.x + 0.05f, y, sill.z + 0.14f}};
 }

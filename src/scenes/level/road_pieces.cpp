@@ -23,10 +23,33 @@ namespace {
 
 using Kind = PlannedPiece::Kind;
 
-/// A gate counts when the middle of the runner is inside it, so two side by side meet with no more than a seam.
-void AddGateTrigger(SceneObject& gate, std::string_view tag) {
-    constexpr float kSeam = 0.01f;
-    AddRoadTrigger(gate, tag, kGateWidth - Tuning().runnerWidth + kSeam);
+constexpr float kSeam = 0.02f;
+
+/// Clears a pane away as the wheel goes through it, before it would fill the camera's view.
+class ClearsWhenPassed : public Component {
+public:
+    explicit ClearsWhenPassed(const GateModel& gate) : gate_(gate) {}
+
+    void OnFrame() override {
+        constexpr float kFadeDistance = 1.6f;
+        const Ref<PlayerController> runner = Hub().playerControllerReference;
+        const float beyond = runner ? runner->Object().Position().z - Object().Position().z : 0;
+        if (beyond <= 0) return;
+        gate_.label->SetActive(false);
+        gate_.panel->color.a = std::min(gate_.panel->color.a, Clamp01(1 - beyond / kFadeDistance));
+        if (beyond < kFadeDistance) return;
+        gate_.panel->SetActive(false);
+        SetEnabled(false);
+    }
+
+private:
+    GateModel gate_;
+};
+
+/// A gate counts when the middle of the runner is inside it. So of two side by side, the runner passes one; and on the
+/// centre line, neither, unless they have a `seam` in common.
+void AddGateTrigger(SceneObject& gate, std::string_view tag, float seam = -kSeam) {
+    AddRoadTrigger(gate, tag, kGateWidth - Tuning().runnerWidth + seam);
 }
 
 /// For `MovingGate` and `MoveObstacles`. Answers whether the piece slides.
@@ -48,10 +71,12 @@ Display& AddGateDisplay(SceneObject& place) {
     return display;
 }
 
+/// `x` is 0 for a gate on its own. The two sides of a pair leave no way between them.
 Gate& AddGateSide(SceneObject& place, float x, Ref<Label>& label) {
     const GateModel model = BuildMoneyGate(place);
     model.root->SetLocalPosition(kRight * x);
-    AddGateTrigger(*model.root, Tags::kGate);
+    AddGateTrigger(*model.root, Tags::kGate, x == 0 ? -kSeam : kSeam);
+    model.root->Add<ClearsWhenPassed>(model);
     label = model.label;
     Gate& gate = model.root->Add<Gate>();
     gate.gateSpriteRenderer = model.panel;
@@ -96,6 +121,7 @@ void AddCarCoatingGate(SceneObject& place, const PlannedPiece& piece) {
 void AddWheelCoatingGate(SceneObject& place, const PlannedPiece& piece) {
     const GateModel model = BuildWheelCoatingGate(place);
     AddGateTrigger(*model.root, Tags::kCoatingGate);
+    model.root->Add<ClearsWhenPassed>(model);
     CoatingGate& gate = model.root->Add<CoatingGate>();
     gate.coatingIndex = piece.variant;
     gate.gateSpriteRenderer = model.panel;
@@ -111,6 +137,7 @@ void AddSlotMachine(SceneObject& place, const PlannedPiece& piece) {
     const GateModel model = BuildSlotMachineGate(place);
     model.label->SetText(MoneyFormatter::Format(worth));
     AddGateTrigger(*model.root, Tags::kSlotMachine);
+    model.root->Add<ClearsWhenPassed>(model);
     model.root->Add<SlotMachineGate>().slotIndex = piece.variant;
 
     // The car that the slot pays for, and those that a few more gates would make of it.

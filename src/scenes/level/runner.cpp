@@ -49,7 +49,7 @@ void AddCamera(AvatarController& avatar) {
 
     SceneObject& object = rig.AddChild("cameraTransform", kEye);
     Camera& camera = object.Add<Camera>();
-    camera.fieldOfView = 68;
+    camera.fieldOfView = 65;
     camera.nearPlane = 0.1f;
     avatar.cameraTransform = avatar.cameraReference = object;
 }

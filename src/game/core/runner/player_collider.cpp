@@ -12,6 +12,7 @@
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/runner/tags.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 
 namespace Game {
@@ -62,14 +63,14 @@ void PlayerCollider::PassMoneyGate(SceneObject& object) {
 void PlayerCollider::PassFinish() {
     playerController->FinishOperations();
     Thump();
-    // PENDING(DailyMissionManager): ProgressRunnerMission(1, CompleteLevel)
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::CompleteLevel);
 }
 
 void PlayerCollider::PassCoatingGate(SceneObject& object) {
     playerController->CoatingGatePassed(Required<CoatingGate>(object).coatingIndex);
     Thump();
     Hub().soundManager->Play_CoatingDoor();
-    // PENDING(DailyMissionManager): ProgressRunnerMission(1, PassWheelCoatingGate)
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::PassWheelCoatingGate);
 }
 
 void PlayerCollider::PassColorGate(SceneObject& object) {
@@ -77,7 +78,7 @@ void PlayerCollider::PassColorGate(SceneObject& object) {
     object.SetActive(false);
     Thump();
     Hub().soundManager->Play_ColorDoor();
-    // PENDING(DailyMissionManager): ProgressRunnerMission(1, PassPaintGate)
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::PassPaintGate);
 }
 
 void PlayerCollider::PassCarCoatingGate(SceneObject& object) {

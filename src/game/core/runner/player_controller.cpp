@@ -12,6 +12,8 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
+#include "game/ui/upgrades/upgrade_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
@@ -36,7 +38,7 @@ void PlayerController::OnStart() {
     totalWorth = 0;
     UpdateValueImmidiate();
     Hub().playerControllerReference = this;
-    // PENDING(UpgradeController): Hub().upgradeController->UpdatePlayer();
+    Hub().upgradeController->UpdatePlayer();
     shakeSequence_ = Tweens::Sequence(*this)
                          .Append(Tweens::ShakePosition(*avatarReference->cameraReference, 0.15f, 0.2f))
                          .Reusable()
@@ -92,7 +94,7 @@ void PlayerController::Rotate() {
 }
 
 void PlayerController::FinishOperations() {
-    // PENDING(DailyMissionManager): if (totalWorth >= 1'000'000) ProgressHardMission(1, GetCarWithWorth)
+    if (totalWorth >= 1'000'000) Hub().dailyMissionManager->ProgressHardMission(1, DailyMissionType::GetCarWithWorth);
     Hub().newLevelReady = false;
     follower->SetEnabled(false);
     gameEnded = true;

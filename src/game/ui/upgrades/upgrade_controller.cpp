@@ -12,6 +12,8 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
+#include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/runner/player_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game {
@@ -108,7 +110,11 @@ void UpgradeController::Settle(Type type, Payment payment) {
 }
 
 void UpgradeController::UpdatePlayer() const {
-    // PENDING(PlayerController): totalWorth = currentValue; UpdateValueImmidiate(); avatarReference->SelectModelIndex
+    const Ref<PlayerController> player = Hub().playerControllerReference;
+    if (!player) return;
+    player->totalWorth = currentValue;
+    player->UpdateValueImmidiate();
+    player->avatarReference->SelectModelIndex(currentValue);
 }
 
 void UpgradeController::RecordUpgradeAnalytics(const std::string& initialString) {

@@ -1,0 +1,214 @@
+// The runner, its avatar and the reveal, on small roads.
+
+#include "art/cars/car_catalog.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/render/mesh_view.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/core/ads/ad_manager.hpp"
+#include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/avatar/value_bands.hpp"
+#include "game/core/gates/obstacles.hpp"
+#include "game/core/reveal/car.hpp"
+#include "game/core/reveal/level_end_controller.hpp"
+#include "game/core/runner/player_movement.hpp"
+#include "playtest/bots/drive_bot.hpp"
+#include "run_fixture.hpp"
+#include "support/vector_matchers.hpp"
+
+namespace {
+
+using namespace Scenes;
+using ::testing::ElementsAre;
+using Testing::IsNear;
+
+const Vec2 kOnTheRoad{0.5f, 0.55f};
+
+class Runner : public Testing::RunTest {
+protected:
+    static AvatarController& Avatar() { return *Player().avatarReference; }
+    static Car& Prize() { return *Player().levelEndController->enabledCar; }
+
+    /// Starts down the middle of a road that has those rows, and no gate in the way, with that worth.
+    void RunInto(const std::string& rows, float worth) {
+        LoadRoad(rows + R"(, "30: gate@3 gate@-3")");
+        Player().GatePassed(worth - Player().totalWorth);
+        driver->Tap(kOnTheRoad);
+    }
+
+    void RunToTheFinish(float worth, const std::string& rows = R"("1: cone@3")") {
+        RunInto(rows, worth);
+        ASSERT_TRUE(driver->RunUntil([] { return Player().gameEnded; }, 30));
+    }
+
+    static std::vector<int> WheelsShown() {
+        std::vector<int> shown;
+        for (int i = 0; i < std::ssize(Avatar().wheelModels); ++i) {
+            const SceneObject& wheel = *Avatar().wheelModels[i];
+            if (wheel.IsActive() && wheel.LocalScale().x > 0) shown.push_back(i);
+        }
+        return shown;
+    }
+
+    static void ExpectSeated() {
+        EXPECT_THAT(Avatar().cameraTransform->Position(), IsNear(Prize().driverEye->Position(), 0.01f));
+        EXPECT_THAT(Prize().driverDoor->Forward(), IsNear(Prize().Object().Forward(), 0.01f));
+    }
+};
+
+TEST_F(Runner, OnlyAFreeTouchStartsTheRun) {
+    Start();
+    Hub().interIsInProgress = true;
+    driver->Tap(kOnTheRoad);
+    Hub().interIsInProgress = false;
+    Hub().adManager->idleInterEnabled = true;
+    driver->Wait(0.5);
+    EXPECT_FALSE(Player().gameStarted);
+    EXPECT_EQ(Player().Object().Position().z, 0);
+
+    driver->Tap(kOnTheRoad);
+    driver->Wait(1);
+    EXPECT_NEAR(Player().Object().Position().z, Tuning().movementSpeed, 0.5);
+    EXPECT_FALSE(Hub().adManager->idleInterEnabled);
+}
+
+TEST_F(Runner, ATouchOnAButtonStartsNothing) {
+    Start();
+    driver->Tap("settingsButton");
+    EXPECT_FALSE(Player().gameStarted);
+}
+
+class Steering : public Runner, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Steering, TwoThirdsOfTheWindowCrossTheRoad) {
+    const auto [width, framesPerSecond] = GetParam();
+    Start("{}", {.size = {width, 960}, .framesPerSecond = framesPerSecond});
+    driver->Down(kOnTheRoad);
+    driver->Move({0.05f, kOnTheRoad.y});
+    EXPECT_FLOAT_EQ(Player().Object().Position().x, Player().leftBorder);
+    driver->Move({0.05f + 2.0f / 3, kOnTheRoad.y});
+    const float x = Player().Object().Position().x;
+    EXPECT_NEAR(x, Player().rightBorder, 0.1);
+
+    driver->Wait(2);
+    EXPECT_EQ(Player().Object().Position().x, x) << "A finger held still must not drift";
+    EXPECT_NEAR(AngleBetween(Player().rotatingObject->LocalEuler().z, 0), 0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthAndRate, Steering,
+                         ::testing::Values(std::pair(540, 60), std::pair(1700, 60), std::pair(432, 10)));
+
+TEST_F(Runner, EachObstacleTakesFivePercentOnceAndWhatStandsIsKnockedAway) {
+    Start();
+    RunInto(R"("5: cone@C", "9: barrier@C", "9: bump@C", "9: spikes@C", "9: spinner@C", "9: key@C")", 100'000);
+    const SceneObject& cone = LiveLevel().Object().GetInTree<RoadObstacle>()->Object();
+    driver->Wait(0.8);
+    EXPECT_GT(cone.Position().y, 1);
+    EXPECT_GT(cone.Position().z, Player().Object().Position().z);
+    driver->Wait(5);
+    EXPECT_NEAR(Player().totalWorth, 100'000 * std::pow(0.95, 5), 1);
+    EXPECT_EQ(Store().GetInt("ChestKeyCount"), 1);
+}
+
+TEST_F(Runner, ALossStopsAtZeroButIsShownWhole) {
+    Start();
+    RunInto(R"("1: cone@3")", 1000);
+    Player().GatePassed(-1500);
+    EXPECT_EQ(Player().totalWorthText->Text(), "$0");
+    EXPECT_EQ(Avatar().flyingText->Text(), "-$1.5K");
+}
+
+TEST_F(Runner, TheSlotMachineSetsTheWorthOnlyForAVideo) {
+    Start();
+    RunInto(R"("5: slot=14K@C")", 200'000);
+    driver->Tap("adCloseButton");
+    driver->Wait(0.5);
+    EXPECT_EQ(Player().totalWorth, 14'000);
+}
+
+TEST_F(Runner, QuickChangesOfBandLeaveOneWheelInItsCover) {
+    Start();
+    RunInto(R"("2: wheel=Carbon@C")", 0);
+    driver->Wait(0.5);
+    for (const float worth : {7'000.0f, 31'000.0f, 7'000.0f, 1'000'000.0f, 65'000.0f}) {
+        Player().GatePassed(worth - Player().totalWorth);
+        driver->Wait(worth > 30'000 ? 0.1 : 0.02);
+    }
+    driver->Wait(1);
+    EXPECT_THAT(WheelsShown(), ElementsAre(6));
+    EXPECT_EQ(Store().GetInt("ModelIndex"), 6);
+    for (int i = 0; i < std::ssize(Avatar().coatingModels); ++i) {
+        const SceneObject& cover = Avatar().coatingModels[i]->Object();
+        EXPECT_EQ(cover.IsActive() && cover.LocalScale().x == 1, i == 1) << i;
+    }
+    EXPECT_EQ(Avatar().coatingModels[1]->material->texture, Avatar().textureList[2]);
+    EXPECT_THAT(Avatar().wheelModels[6]->Forward(), IsNear(Avatar().wheelParent->Forward(), 0.001f));
+}
+
+TEST_F(Runner, TheDriveInSeatsThePlayerInEveryCarAndEndsTheLevel) {
+    Start("{}", {.framesPerSecond = 20});
+    for (const ValueBand& band : ValueBands()) {
+        SCOPED_TRACE(CarCatalog()[band.car].name);
+        RunToTheFinish(band.from);
+        EXPECT_EQ(Prize().carName, CarCatalog()[band.car].name);
+        EXPECT_EQ(Store().GetInt(fmt::format("Enabled_{}", band.car)), 1);
+        EXPECT_NE(Player().levelEndController->enabledDragCar->carName, Prize().carName);
+
+        const auto doorIsOpen = [] { return glm::dot(Prize().driverDoor->Forward(), Prize().Object().Forward()) < 0.99f; };
+        ASSERT_TRUE(driver->RunUntil(doorIsOpen, 6));
+        ASSERT_TRUE(driver->RunUntil([] { return Prize().driverDoor->LocalRotation() == kNoRotation; }, 4));
+        ExpectSeated();
+        if (&band == &ValueBands().back()) {
+            EXPECT_TRUE(driver->RunUntil([this] { return driver->Find("sellButton").has_value(); }, 5));
+        }
+    }
+}
+
+TEST_F(Runner, ASkipAtAnyMomentEndsInTheSeat) {
+    Start();
+    for (const double seconds : {0.2, 1.4, 2.5, 4.0, 5.3}) {
+        SCOPED_TRACE(seconds);
+        RunToTheFinish(50'000);
+        driver->Wait(seconds);
+        Prize().SkipAnimation();
+        driver->Wait(2);
+        ExpectSeated();
+        EXPECT_TRUE(driver->RunUntil([this] { return driver->Find("sellButton").has_value(); }, 5));
+        Hub().LoadNextLevel(true);
+        driver->Wait(1);
+    }
+}
+
+TEST_F(Runner, TheRevealCanBeSetToSkipItself) {
+    Start(R"({"CINEMATIC_AUTOSKIP": true})");
+    RunToTheFinish(50'000);
+    driver->Wait(3.4);
+    ExpectSeated();
+}
+
+TEST_F(Runner, HostileRemoteValuesAreReadAsTheirDefaults) {
+    Start(R"({"CAR_VALUE_MULTIPLIER": 0, "RUNNER_CAMERA_ZOOM": -100})");
+    EXPECT_LT(Avatar().cameraTransform->LocalPosition().z, -3);
+    Playtest::Drive(*driver, Playtest::Line::Best);
+    EXPECT_EQ(Player().levelEndController->carIndexInList, 1);
+    expectedErrors = Log::ErrorCount();
+    EXPECT_GE(expectedErrors, 2);
+}
+
+TEST_F(Runner, APlainRiderRidesFromItsTouchUntilItIsStopped) {
+    Start();
+    SceneObject& object = AddObject("Rider");
+    PlayerMovement& rider = object.Add<PlayerMovement>();
+    rider.follower = object.Add<SplineFollower>();
+    rider.follower->spline = Player().follower->spline;
+    InputHandler::OnTouchBegan.Connect(rider, &PlayerMovement::OnTouchBegan);
+    InputHandler::OnTouchMoved.Connect(rider, &PlayerMovement::OnTouchMoved);
+    driver->Wait(0.5);
+    driver->Down(kOnTheRoad);
+    driver->Move({1, kOnTheRoad.y});
+    driver->Wait(1);
+    rider.StopMovement();
+    driver->Wait(1);
+    EXPECT_THAT(object.Position(), IsNear(Vec3(3, 0, 11), 0.5f));
+}
+
+}  // namespace
