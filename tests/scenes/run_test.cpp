@@ -1,9 +1,9 @@
 // The runner, its avatar and the reveal, on small roads.
 
 #include "art/cars/car_catalog.hpp"
-#include "engine/ui/label.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/label.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/avatar/value_bands.hpp"
@@ -11,6 +11,7 @@
 #include "game/core/reveal/car.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/runner/player_movement.hpp"
+#include "game/ui/ui_manager.hpp"
 #include "playtest/bots/drive_bot.hpp"
 #include "run_fixture.hpp"
 #include "support/vector_matchers.hpp"
@@ -49,6 +50,14 @@ protected:
         return shown;
     }
 
+    /// Then goes back to a start line.
+    void ExpectTheLevelEnd() {
+        EXPECT_TRUE(driver->RunUntil([this] { return driver->Find("sellButton").has_value(); }, 5));
+        driver->Wait(1);
+        Hub().LoadNextLevel(true);
+        driver->Wait(1);
+    }
+
     static void ExpectSeated() {
         EXPECT_THAT(Avatar().cameraTransform->Position(), IsNear(Prize().driverEye->Position(), 0.01f));
         EXPECT_THAT(Prize().driverDoor->Forward(), IsNear(Prize().Object().Forward(), 0.01f));
@@ -56,11 +65,11 @@ protected:
 };
 
 TEST_F(Runner, OnlyAFreeTouchStartsTheRun) {
-    Start();
+    Start(R"({"RUNNER_IDLE_IS_TIMER": 20})");
     Hub().interIsInProgress = true;
     driver->Tap(kOnTheRoad);
     Hub().interIsInProgress = false;
-    Hub().adManager->idleInterEnabled = true;
+    EXPECT_TRUE(Hub().adManager->idleInterEnabled);
     driver->Wait(0.5);
     EXPECT_FALSE(Player().gameStarted);
     EXPECT_EQ(Player().Object().Position().z, 0);
@@ -73,6 +82,7 @@ TEST_F(Runner, OnlyAFreeTouchStartsTheRun) {
 
 TEST_F(Runner, ATouchOnAButtonStartsNothing) {
     Start();
+    Hub().uiManager->EnableUpgradeButtons();
     driver->Tap("settingsButton");
     EXPECT_FALSE(Player().gameStarted);
 }
@@ -119,7 +129,10 @@ TEST_F(Runner, ALossStopsAtZeroButIsShownWhole) {
 
 TEST_F(Runner, TheSlotMachineSetsTheWorthOnlyForAVideo) {
     Start();
+    driver->Wait(10);  // For a video to load.
     RunInto(R"("5: slot=14K@C")", 200'000);
+    ASSERT_TRUE(driver->RunUntil([this] { return driver->Find("adCloseButton").has_value(); }, 40));
+    EXPECT_FALSE(Player().gameEnded);
     driver->Tap("adCloseButton");
     driver->Wait(0.5);
     EXPECT_EQ(Player().totalWorth, 14'000);
@@ -153,13 +166,13 @@ TEST_F(Runner, TheDriveInSeatsThePlayerInEveryCarAndEndsTheLevel) {
         EXPECT_EQ(Store().GetInt(fmt::format("Enabled_{}", band.car)), 1);
         EXPECT_NE(Player().levelEndController->enabledDragCar->carName, Prize().carName);
 
-        const auto doorIsOpen = [] { return glm::dot(Prize().driverDoor->Forward(), Prize().Object().Forward()) < 0.99f; };
+        const auto doorIsOpen = [] {
+            return glm::dot(Prize().driverDoor->Forward(), Prize().Object().Forward()) < 0.99f;
+        };
         ASSERT_TRUE(driver->RunUntil(doorIsOpen, 6));
         ASSERT_TRUE(driver->RunUntil([] { return Prize().driverDoor->LocalRotation() == kNoRotation; }, 4));
         ExpectSeated();
-        if (&band == &ValueBands().back()) {
-            EXPECT_TRUE(driver->RunUntil([this] { return driver->Find("sellButton").has_value(); }, 5));
-        }
+        ExpectTheLevelEnd();
     }
 }
 
@@ -172,9 +185,7 @@ TEST_F(Runner, ASkipAtAnyMomentEndsInTheSeat) {
         Prize().SkipAnimation();
         driver->Wait(2);
         ExpectSeated();
-        EXPECT_TRUE(driver->RunUntil([this] { return driver->Find("sellButton").has_value(); }, 5));
-        Hub().LoadNextLevel(true);
-        driver->Wait(1);
+        ExpectTheLevelEnd();
     }
 }
 

@@ -28,8 +28,8 @@ std::vector<Vec3> WayIn(const CarModel& model) {
     const Vec3 sill = model.wayIn[3];
     const float y = sill.y + model.wheelTarget->LocalPosition().y - model.driverEye->LocalPosition().y;
     return {{side - 6.6f, y + 0.8f, sill.z - 1.0f},
-{side - 4.2f, y + 0.45f, sill.z - 0.8f},
-{side - 1.7f, y + 0.08f, sill.z - 0.45f},
+            {side - 4.2f, y + 0.45f, sill.z - 0.8f},
+            {side - 1.7f, y + 0.08f, sill.z - 0.45f},
             {side - 0.4f, y, sill.z - 0.08f},
             {sill.x + 0.05f, y, sill.z + 0.14f}};
 }

@@ -112,8 +112,10 @@ TEST_F(Gates, ATeaserLiftsTheBestLineToItsCarAndTakesItBack) {
     const MoneyGate& trap = AddPair();
     Fill({.levelMinValue = 15'000, .levelMaxValue = 15'000, .isTeaser = true, .teasedCarValue = 20'000});
     const float lift = 20'000 - first.amount1.number;
-    EXPECT_THAT((std::vector{lure.leftGate->gatePrice, lure.rightGate->gatePrice}), UnorderedElementsAre(lift, lift + 600));
-    EXPECT_THAT((std::vector{trap.leftGate->gatePrice, trap.rightGate->gatePrice}), UnorderedElementsAre(-lift, -lift - 600));
+    EXPECT_THAT((std::vector{lure.leftGate->gatePrice, lure.rightGate->gatePrice}),
+                UnorderedElementsAre(lift, lift + 600));
+    EXPECT_THAT((std::vector{trap.leftGate->gatePrice, trap.rightGate->gatePrice}),
+                UnorderedElementsAre(-lift, -lift - 600));
 }
 
 TEST(GateAmounts, RoundToHundreds) {
@@ -140,7 +142,8 @@ TEST(ValueBandTable, GivesTheWheelTheCarAndTheCover) {
     EXPECT_EQ(BandOf(490'000, 1).car, 31);
     EXPECT_EQ(BandOf(1e6f, 1).overlay, kNoOverlay);
     EXPECT_EQ(BandOf(1e12f, 1).wheel, 28);
-    const std::pair<int, int> covers[] = {{27, 0}, {13, 4}, {28, 8}, {16, kNoOverlay}, {25, kNoOverlay}, {29, kNoOverlay}};
+    const std::pair<int, int> covers[] = {{27, 0},          {13, 4},          {28, 8},
+                                          {16, kNoOverlay}, {25, kNoOverlay}, {29, kNoOverlay}};
     for (const auto& [wheel, cover] : covers) EXPECT_EQ(OverlayOfWheel(wheel), cover);
 }
 

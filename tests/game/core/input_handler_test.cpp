@@ -13,9 +13,8 @@ class RunnerInput : public Testing::EngineTest {
 protected:
     RunnerInput() : handler(AddObject("input").Add<InputHandler>()) {
         InputHandler::OnTouchBegan.Connect(handler, [this](TouchInput) { events += "B"; });
-        InputHandler::OnTouchMoved.Connect(handler, [this](TouchInput touch) {
-            events += fmt::format("M{}", touch.DeltaScreenSize.x);
-        });
+        InputHandler::OnTouchMoved.Connect(
+            handler, [this](TouchInput touch) { events += fmt::format("M{}", touch.DeltaScreenSize.x); });
         InputHandler::OnTouchEnded.Connect(handler, [this](TouchInput) { events += "E"; });
         InputHandler::OnSwipe.Connect(handler, [this](int direction) { swipes.push_back(direction); });
     }

@@ -15,6 +15,7 @@ using namespace Game;
 constexpr double kPatienceSeconds = 30;
 constexpr double kLongestRunSeconds = 120;
 constexpr float kSidewaysSpeed = 12;  ///< Units a second: across the road in half a second.
+constexpr float kForesight = 0.6f;    ///< Seconds for which a sliding thing is taken to keep its speed.
 constexpr float kRowDepth = 3;        ///< What begins this soon after the nearest thing is met with it.
 
 /// What a collider covers of the road.
@@ -33,26 +34,32 @@ Footprint FootprintOf(const BoxCollider& box) {
 /// Reads the road ahead and chooses where on it to be.
 class Lookout {
 public:
-    Lookout(const PlayerController& player, Line line) : player_(player), line_(line) {
+    Lookout(const PlayerController& player, Line line, float frameSeconds)
+        : player_(player), line_(line), frameSeconds_(frameSeconds) {
         for (BoxCollider* box : player.Object().Parent()->GetAllInTree<BoxCollider>()) {
             if (box->Object().tag == Tags::kRunner) {
                 halfSize_ = box->size / 2.0f;
             } else {
-                boxes_.emplace_back(box);
+                sighted_.push_back({box, box->Object().Position().x});
             }
         }
     }
 
-    float Target() const {
+    /// Once a frame.
+    float Target() {
         constexpr float kStep = 0.1f;
         constexpr float kMargins[] = {0.6f, 0.3f, 0.1f};
         const std::vector<Footprint> row = NextRow();
-        const float home = line_ == Line::Straight ? 0 : player_.follower->offset.x;
+        const float here = player_.follower->offset.x;
+        const float home = line_ == Line::Straight ? 0 : here;
+        float reach = std::numeric_limits<float>::max();
+        for (const Footprint& print : row) reach = std::min(reach, kSidewaysSpeed * SecondsTo(print));
 
         // The best outcome, then the most room for error, then the shortest way.
-        std::tuple best(-std::numeric_limits<double>::infinity(), 0, 0.0f, home);
+        std::tuple best(-std::numeric_limits<double>::infinity(), 0, 0.0f, here);
         for (int step = 0; player_.leftBorder + step * kStep <= player_.rightBorder + kStep / 2; ++step) {
             const float x = player_.leftBorder + step * kStep;
+            if (std::abs(x - here) > reach) continue;
             const double score = Score(row, x);
             const auto room = std::ranges::count_if(kMargins, [&](float margin) {
                 return Score(row, x - margin) >= score && Score(row, x + margin) >= score;
@@ -63,14 +70,41 @@ public:
     }
 
 private:
-    std::vector<Footprint> NextRow() const {
+    struct Sighted {
+        Ref<BoxCollider> box;
+        float lastX;
+    };
+
+    /// At least a frame.
+    float SecondsTo(const Footprint& print) const {
+        const float gap = print.min.y - player_.Object().Position().z - halfSize_.z;
+        return std::max(gap / player_.movementSpeed, frameSeconds_);
+    }
+
+    /// How much wider than it is a thing is taken to be: what slides keeps coming while the runner passes it.
+    float Wariness(const BoxCollider& box, float speed) const {
+        constexpr float kPassingSeconds = 0.15f;
+        constexpr float kSlotMachineBerth = 0.5f;
+        const std::string& tag = box.Object().tag;
+        if (tag == Tags::kSlotMachine) return kSlotMachineBerth;
+        return tag == Tags::kRoadObstacle && line_ == Line::Best ? std::abs(speed) * kPassingSeconds : 0;
+    }
+
+    /// Each as it will stand when the runner gets there.
+    std::vector<Footprint> NextRow() {
         const float tail = player_.Object().Position().z - halfSize_.z;
         std::vector<Footprint> row;
         float nearest = std::numeric_limits<float>::max();
-        for (const Ref<BoxCollider>& box : boxes_) {
+        for (auto& [box, lastX] : sighted_) {
             if (!box || !box->IsRunning() || box->size.x > player_.rightBorder - player_.leftBorder) continue;
-            const Footprint print = FootprintOf(*box);
+            Footprint print = FootprintOf(*box);
             if (print.max.y < tail) continue;
+            const float x = box->Object().Position().x;
+            const float speed = (x - std::exchange(lastX, x)) / frameSeconds_;
+            const float drift = speed * std::min(SecondsTo(print), kForesight);
+            const float slack = Wariness(*box, speed);
+            print.min.x += drift - slack;
+            print.max.x += drift + slack;
             row.push_back(print);
             nearest = std::min(nearest, print.min.y);
         }
@@ -104,8 +138,9 @@ private:
 
     const PlayerController& player_;
     Line line_;
+    float frameSeconds_;
     Vec3 halfSize_{0};
-    std::vector<Ref<BoxCollider>> boxes_;
+    std::vector<Sighted> sighted_;
 };
 
 Ref<PlayerController> RunnerBeforeTheFinish() {
@@ -133,8 +168,9 @@ Ref<PlayerController> StartRun(Driver& driver, Vec2 finger) {
 float Drive(Driver& driver, Line line) {
     Vec2 finger{0.5f, 0.55f};
     const Ref<PlayerController> player = StartRun(driver, finger);
-    const Lookout lookout(*player, line);
-    const float reach = kSidewaysSpeed * static_cast<float>(driver.FrameSeconds());
+    const auto frameSeconds = static_cast<float>(driver.FrameSeconds());
+    Lookout lookout(*player, line, frameSeconds);
+    const float reach = kSidewaysSpeed * frameSeconds;
     for (double driven = 0; !player->gameEnded; driven += driver.FrameSeconds()) {
         if (driven > kLongestRunSeconds) throw std::runtime_error("the run did not end");
         finger.x += std::clamp(lookout.Target() - player->follower->offset.x, -reach, reach) / player->UnitsPerScreen();

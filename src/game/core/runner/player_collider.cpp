@@ -12,8 +12,8 @@
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/runner/tags.hpp"
 #include "game/core/sound/haptic_manager.hpp"
-#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 
 namespace Game {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
-#include "game/ui/upgrades/upgrade_controller.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
 namespace Game {

@@ -6,14 +6,14 @@
 #include "engine/text/numbers.hpp"
 #include "engine/ui/widget_tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
-#include "game/ui/missions/daily_mission_manager.hpp"
-#include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/runner/player_controller.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game {
