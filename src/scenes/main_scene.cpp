@@ -7,6 +7,7 @@
 #include "scenes/main_menu/main_menu.hpp"
 #include "scenes/missions/missions.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/showroom/showroom.hpp"
 #include "scenes/upgrades/upgrades.hpp"
 
 namespace Scenes {
@@ -26,7 +27,7 @@ void BuildMainScene() {
     BuildBursts(hub);
     // PENDING(DragRaceController): the drag race
 
-    // PENDING(ShowroomController): the showroom
+    [[maybe_unused]] const Showroom showroom = BuildShowroom(hub);
 
     // PENDING(showroom views): the showroom's panels
 

@@ -9,6 +9,7 @@
 #include "art/cars/parts/spoilers.hpp"
 #include "art/cars/parts/wheels.hpp"
 #include "art/geometry/mesh_cache.hpp"
+#include "art/geometry/when_first_shown.hpp"
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/world_sprite.hpp"
 
@@ -18,17 +19,6 @@ namespace {
 constexpr Color kStockGlass = Color::Hex(0x0e2a54, 0.72f);
 
 using MeshSource = std::function<MeshPtr(Detail)>;
-
-/// Runs a piece of set-up when its object is first active.
-class WhenFirstShown : public Component {
-public:
-    std::function<void()> action;
-
-    void OnCreate() override { Run(); }
-    void Run() {
-        if (action) std::exchange(action, nullptr)();
-    }
-};
 
 /// Hides a view for as long as its own object is shown.
 class TakesPlaceOf : public Component {

@@ -8,18 +8,18 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/runner/tags.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 
 namespace Game {
 
 void ColorGate::OnStart() {
-    const Color color = kWhite;  // PENDING(ShowroomController): Hub().showroomController->colorList.at(colorIndex)
+    const Color color = Hub().showroomController->colorList.at(colorIndex);
     sprayParticle->style.color = color;
     colorPlane->OwnMaterial().color = color;
 }
 
 void CarCoatingGate::OnStart() {
-    // PENDING(ShowroomController): colorSpriteRenderer->sprite =
-    // Hub().showroomController->coatingSpriteList.at(carCoatingIndex);
+    colorSpriteRenderer->sprite = Hub().showroomController->coatingSpriteList.at(carCoatingIndex);
 }
 
 void CoatingGate::OnStart() {

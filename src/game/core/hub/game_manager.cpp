@@ -10,6 +10,8 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
@@ -58,7 +60,7 @@ void GameManager::OnPause(bool paused) {
 void GameManager::LoadNextLevel(bool fromStart) {
     uiManager->DisableAllPanels();
     fromStart ? levelManager->LoadFromStart() : levelManager->LoadNextLevel();
-    // PENDING(CharMovement): showroomCharReference->DisableCharMovement();
+    showroomCharReference->DisableCharMovement();
 }
 
 void GameManager::LoadNextLevel() {
@@ -72,7 +74,8 @@ void GameManager::GameEnded() {
 }
 
 void GameManager::EnableShowroomCharacter() {
-    // PENDING(CharMovement): hide showroomController->showroomCamera, then EnableCharMovement(false)
+    showroomController->showroomCamera->SetActive(false);
+    showroomCharReference->EnableCharMovement(false);
 }
 
 void GameManager::SetBackground() {

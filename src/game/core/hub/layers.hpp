@@ -5,5 +5,6 @@ namespace Game::Layers {
 
 inline constexpr int kDefault = 0;
 inline constexpr int kDiorama = 8;
+inline constexpr int kShowroom = 12;
 
 }  // namespace Game::Layers

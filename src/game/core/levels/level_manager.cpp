@@ -14,6 +14,7 @@
 #include "game/core/levels/level.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/push/push_notifications.hpp"
@@ -49,7 +50,7 @@ void LevelManager::LoadNextLevel() {
     Tweens::KillAll();
     isBonusLevel = false;
     ChooseSky();
-    // PENDING(ShowroomController): Hub().showroomController->CheckPodiumStatus();
+    Hub().showroomController->CheckPodiumStatus();
     Hub().adManager->ShowInterAd("Next_Level_Inter");
 
     ++currentLevelIndex;

@@ -6,11 +6,11 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/runner/player_controller.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 
 namespace Game {
 namespace {
 
-constexpr int kFirstCoatingId = 6;
 constexpr const char* kCarWithoutLamps = "V1 Odazov";
 constexpr const char* kRaceTyreIds[] = {"RotateTyre01", "RotateTyre02"};
 
@@ -44,10 +44,10 @@ void Car::PaintCar(int paintIndex) {
     for (const Ref<MeshView>& panel : paintables) {
         Material& material = panel->OwnMaterial();
         if (paintIndex < kFirstCoatingId) {
-            // PENDING(ShowroomController): material.paint = showroom.colorList.at(paintIndex);
+            material.paint = Hub().showroomController->colorList.at(paintIndex);
         } else {
             material.paint = kWhite;
-            // PENDING(ShowroomController): material.pattern = showroom.coatingList.at(paintIndex - colorList.size());
+            material.pattern = Hub().showroomController->coatingList.at(paintIndex - kFirstCoatingId);
         }
     }
 }

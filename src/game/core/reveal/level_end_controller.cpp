@@ -13,6 +13,7 @@
 #include "game/core/reveal/car.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
 
@@ -36,7 +37,7 @@ void LevelEndController::EnableCarByIndex(AvatarController& avatarRef) {
     enabledDragCar = Spawn(carList.at(ChooseOpponent(index, static_cast<int>(carList.size()))));
 
     Store().SetInt(fmt::format("Enabled_{}", index), 1);
-    // PENDING(ShowroomController): Hub().showroomController->GenerateShowroomCar(index, paint);
+    Hub().showroomController->GenerateShowroomCar(index, paint);
     RecordShowCarAtEnd("LevelEdnShowCar", index);
 }
 

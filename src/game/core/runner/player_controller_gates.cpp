@@ -10,6 +10,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 
 namespace Game {
 
@@ -74,12 +75,12 @@ void PlayerController::SetToDefaultColor() {
 
 void PlayerController::ColorGatePassed(int colorIndex) {
     selectedColorIndex = colorIndex;
-    // PENDING(ShowroomController): Splash(Hub().showroomController->colorList.at(colorIndex));
+    Splash(Hub().showroomController->colorList.at(colorIndex));
 }
 
 void PlayerController::CarCoatingGatePassed(int carCoatingIndex) {
-    selectedColorIndex = 6 + carCoatingIndex;  // PENDING(ShowroomController): the size of colorList, not 6
-    // PENDING(ShowroomController): Splash(Hub().showroomController->coatingParticleColors.at(carCoatingIndex));
+    selectedColorIndex = kFirstCoatingId + carCoatingIndex;
+    Splash(Hub().showroomController->coatingParticleColors.at(carCoatingIndex));
 }
 
 void PlayerController::Splash(Color color) {

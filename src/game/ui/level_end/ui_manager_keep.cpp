@@ -6,6 +6,9 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/unlock_areas/unlockable_item.hpp"
+#include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/won_car.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
@@ -31,8 +34,8 @@ void UIManager::KeepAnywayButtonCliked() {
     // A reward may come after the player has stopped waiting for it and sold the car.
     if (!keepAnywayCanvas->interactable) return;
 
-    // PENDING(UnlockableItem): unlockablePodium_->UnlockObject(); Hub().showroomController->targetShowroomItem =
-    // unlockablePodium_->linkedShowroomItem;
+    unlockablePodium_->UnlockObject();
+    Hub().showroomController->targetShowroomItem = unlockablePodium_->linkedShowroomItem;
     unlockablePodium_ = {};
     SendCarToShowroom("KeepAnywayButtonClicked");
     ShowroomEntered.Emit();
@@ -57,9 +60,7 @@ void UIManager::LateActivateKeepOperations() {
 void UIManager::KeepOperations() {
     Log::Info("<color=red>KEEP OPERATIONS</color>");
     LiveLevel().DisableSellAndKeepCamera();
-    // PENDING(ShowroomController): Hub().showroomController->SaveNewCarToShowroom(); in place of the two lines below
-    FadeOutBlackCanvas();
-    NextButtonClicked();
+    Hub().showroomController->SaveNewCarToShowroom();
 
     Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::KeepCar);
     Hub().dailyMissionManager->ProgressHardMission(1, DailyMissionType::KeepCar);
@@ -97,7 +98,7 @@ void UIManager::StartWalkAround(const char* eventName) {
     TavrinCorvel::Analytics::RewardedAdSuggested("Segway_Reward");
     DisableWalkAroundCanvas();
     FadeOutBlackCanvas();
-    // PENDING(CharMovement): Hub().showroomCharReference->EnableCharMovement(true);
+    Hub().showroomCharReference->EnableCharMovement(true);
 
     RecordRegularAnalytics(eventName);
     showroomTimeStarted = true;

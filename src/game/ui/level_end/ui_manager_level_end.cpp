@@ -9,6 +9,7 @@
 #include "game/core/levels/level_economy.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/chest_room/box_opening_manager.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/vehicle_id_card.hpp"
@@ -34,8 +35,7 @@ void RecordCarEvent(const std::string& initialString, const std::string& afterCa
 void UIManager::SetUpLevelEnd() {
     raceCanvas->SetActive(false);
     multiplySuccessText->SetActive(false);
-    // PENDING(GarageValueSlider): garageValueSlider->SetActive(false); (wire UIManager::garageValueSlider in its
-    // builder)
+    garageValueSlider->SetActive(false);
     freeLookCanvas->alpha = 0;
     for (const auto& object :
          {spinWheelUI, greatJobText, tutorialAnimatedArrowOnKeepButton, tutorialAnimatedArrowOnWalkAroundButton}) {
@@ -159,7 +159,7 @@ void UIManager::DisableAllPanels() {
 }
 
 void UIManager::ClearLevelEnd() {
-    // PENDING(GarageValueSlider): garageValueSlider->SetActive(false);
+    garageValueSlider->SetActive(false);
     multiplySuccessText->SetActive(false);
     DisableAllPanels();
     sellScreenNextLevelButton->SetActive(false);
@@ -171,7 +171,7 @@ void UIManager::NextButtonClicked() {
     ClearLevelEnd();
     RecordRegularAnalytics("NextLevelButtonClicked");
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
-    // PENDING(CharMovement): Hub().showroomCharReference->DisableCharMovement();
+    Hub().showroomCharReference->DisableCharMovement();
 
     if (Hub().newLevelReady) {
         Hub().playerControllerReference->avatarReference->cameraTransform->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "game/core/economy/money_formatter.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/vehicle_id_card.hpp"
 #include "game/ui/level_end/won_car.hpp"
@@ -32,8 +33,7 @@ void UIManager::ArrangeKeepButtons() {
 }
 
 void UIManager::ShowNonRaceUI() {
-    // PENDING(ShowroomController): owned = Hub().showroomController->alreadyHaveCar, full = ...->showroomFull
-    const bool owned = false, full = false;
+    const bool owned = Hub().showroomController->alreadyHaveCar, full = Hub().showroomController->showroomFull;
     if (owned) RecordCarAnalytics("AlreadyHaveCar");
     RecordCarAnalyticsUserHasCar("CarOffer", owned ? 1 : 0);
     ActivateMoneyCanvas(true);
@@ -50,7 +50,7 @@ void UIManager::ShowNonRaceUI() {
 }
 
 void UIManager::ActivateOnlySellCanvas(bool isFull) {
-    // PENDING(ShowroomController): unlockablePodium_ = Hub().showroomController->GetNextUnlockablePoduim();
+    unlockablePodium_ = Hub().showroomController->GetNextUnlockablePoduim();
     showroomIsFullText->SetActive(isFull);
     alreadyHaveText->SetActive(!isFull);
     if (!isFull || !unlockablePodium_) return ScreenFades::FadeIn(*onlySellCanvas);

@@ -1,0 +1,170 @@
+#include "game/showroom/cars/showroom_car_entity.hpp"
+
+#include "engine/storage/key_value_store.hpp"
+#include "engine/tween/tweens.hpp"
+#include "game/core/hub/game_manager.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
+
+namespace Game {
+namespace {
+
+/// What a part adds that has no price of its own, such as a gift.
+constexpr float kUnlistedPartValue = 50000;
+
+/// Answers whether there is one of that index.
+bool ShowOnly(const std::vector<Ref<SceneObject>>& parts, int index) {
+    for (int i = 0; i < std::ssize(parts); ++i) parts[i]->SetActive(i == index);
+    return index >= 0 && index < std::ssize(parts);
+}
+
+float PartValue([[maybe_unused]] CustomizationType type, int index) {
+    if (index < 0) return 0;
+    // PENDING(CustomizationController): return the cost of item `index` of the list of that type, if it has one
+    return kUnlistedPartValue;
+}
+
+}  // namespace
+
+void ShowroomCarEntity::OnCreate() {
+    customizedCarPrice = carPrice;
+    initialBodyPos = carBody->LocalPosition();
+    for (const auto& glow : blinkerSemiSpheres) glow->SetLocalScale(glow->LocalScale() * 1.2f);
+    if (specialCarID.empty()) return;
+    specialCarCustomizationString = Store().GetString(specialCarID, kNoCustomization);
+    if (!ShowroomCarData::Parse(specialCarCustomizationString)) {
+        Log::Error("{} holds \"{}\"; the car has no parts.", specialCarID, specialCarCustomizationString);
+        specialCarCustomizationString = kNoCustomization;
+    }
+    Store().SetString(specialCarID, specialCarCustomizationString);
+}
+
+void ShowroomCarEntity::OnStart() { ResetRimPosReferences(); }
+
+void ShowroomCarEntity::ResetRimPosReferences() {
+    rimCamPosVector = rimCameraPosition->Position();
+    rimCamRotVector = rimCameraPosition->Euler();
+}
+
+void ShowroomCarEntity::ChangeColor(Color color) {
+    for (const auto& panel : paintables) {
+        panel->OwnMaterial().paint = color;
+        panel->OwnMaterial().pattern = nullptr;
+    }
+    isTexturedCar = false;
+}
+
+void ShowroomCarEntity::ChangeTexture(TexturePtr texture) {
+    for (const auto& panel : paintables) {
+        panel->OwnMaterial().paint = kWhite;
+        panel->OwnMaterial().pattern = texture;
+    }
+    isTexturedCar = true;
+}
+
+void ShowroomCarEntity::SetupShowroomCar(const ShowroomCarData& carData, int indexInData) {
+    carModelID = carData.modelID;
+    indexInSaveData = indexInData;
+    SetupCarInitial(carData.rimID, carData.spoilerID, carData.windowID);
+}
+
+void ShowroomCarEntity::SetupCarInitial(int rimIndex, int spoilerIndex, int windowIndex) {
+    if (rimIndex >= 0) ShowPart(CustomizationType::Rim, rimIndex);
+    if (spoilerIndex >= 0) ShowPart(CustomizationType::Spoiler, spoilerIndex);
+    if (windowIndex >= 0) ShowPart(CustomizationType::Window, windowIndex);
+    hasCustomization |= rimIndex >= 0 || spoilerIndex >= 0 || windowIndex >= 0;
+}
+
+void ShowroomCarEntity::ParseSpecialCarData() {
+    const ShowroomCarData data = ShowroomCarData::Parse(specialCarCustomizationString).value();
+    selectedRimIndex = data.rimID;
+    selectedSpoilerIndex = data.spoilerID;
+    selectedWindowIndex = data.windowID;
+}
+
+void ShowroomCarEntity::SetupSpecialShowroomCar() {
+    ParseSpecialCarData();
+    SetupCarInitial(selectedRimIndex, selectedSpoilerIndex, selectedWindowIndex);
+}
+
+void ShowroomCarEntity::ClearSpecialCar() {
+    specialCarCustomizationString = kNoCustomization;
+    Store().SetString(specialCarID, specialCarCustomizationString);
+    using enum CustomizationType;
+    for (const CustomizationType type : {Rim, Spoiler, Window}) ShowPart(type, kNoPart);
+    hasCustomization = false;
+}
+
+void ShowroomCarEntity::ShowPart(CustomizationType type, int index) {
+    switch (type) {
+        case CustomizationType::Rim:
+            selectedRimIndex = index;
+            return initialRim->SetActive(!ShowOnly(rimList, index));
+        case CustomizationType::Spoiler:
+            selectedSpoilerIndex = index;
+            ShowOnly(spoilerList, index);
+            return;
+        case CustomizationType::Window:
+            selectedWindowIndex = index;
+            // PENDING(CustomizationController): if windowColorList has that index, each of glasses: OwnMaterial().color
+            return;
+    }
+}
+
+void ShowroomCarEntity::CustomizeItem(CustomizationType type, int itemIndex) {
+    if (itemIndex < 0) return;
+    ShowPart(type, itemIndex);
+    SavePart(type, itemIndex);
+    if (type != CustomizationType::Window) {
+        Tweens::PunchPosition(*carBody, {0, -0.06f, 0}, 0.6f, 8, 1).OnComplete(*this, [this] {
+            // Punches add up, so only the last of several may settle the body.
+            if (!Tweens::IsAnyPlaying(*carBody)) carBody->SetLocalPosition(initialBodyPos);
+        });
+    }
+    using enum DailyMissionType;
+    DailyMissionManager& missions = *Hub().dailyMissionManager;
+    missions.ProgressMetaMission(1, std::array{BuyRim, BuySpoiler, BuyWindow}[static_cast<int>(type)]);
+    if (!std::exchange(hasCustomization, true)) missions.ProgressMetaMission(1, BuyAnyCustomization);
+}
+
+void ShowroomCarEntity::SavePart(CustomizationType type, int index) {
+    if (!isSpecialCar) return Hub().showroomController->SaveCarPart(indexInSaveData, type, index);
+    ShowroomCarData data = ShowroomCarData::Parse(specialCarCustomizationString).value();
+    data.Part(type) = index;
+    specialCarCustomizationString = data.ToEntry();
+    Store().SetString(specialCarID, specialCarCustomizationString);
+}
+
+float ShowroomCarEntity::GetCustomizedCarPrice() {
+    customizedCarPrice = carPrice * (isTexturedCar ? static_cast<float>(DVR::RV_CARSKINCHOICE_MULTIPLIER()) : 1);
+    customizedCarPrice += PartValue(CustomizationType::Rim, selectedRimIndex);
+    customizedCarPrice += PartValue(CustomizationType::Spoiler, selectedSpoilerIndex);
+    customizedCarPrice += PartValue(CustomizationType::Window, selectedWindowIndex);
+    return customizedCarPrice;
+}
+
+void ShowroomCarEntity::OnFrame() {
+    if (!blinkEnabled || isF1Car || blinking) return;
+    InvokeRepeating(&ShowroomCarEntity::TurnLampsOn, 0, 1);
+    blinking = true;
+}
+
+void ShowroomCarEntity::TurnLampsOn() {
+    SetLamps(true);
+    Invoke(&ShowroomCarEntity::TurnLampsOff, 0.5f);
+}
+
+void ShowroomCarEntity::SetLamps(bool lit) {
+    for (const auto& lamp : blinkerFarRenderers)
+        lamp->OwnMaterial().color = lit ? blinkerLitColor : blinkerDefaultColor;
+    for (const auto& glow : blinkerSemiSpheres) glow->SetActive(lit);
+}
+
+void ShowroomCarEntity::StopBlinks() {
+    CancelInvoke(&ShowroomCarEntity::TurnLampsOn);
+    blinkEnabled = blinking = false;
+    for (const auto& glow : blinkerSemiSpheres) glow->SetActive(false);
+}
+
+}  // namespace Game

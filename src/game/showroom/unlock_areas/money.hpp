@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/scene_object.hpp"
+#include "game/prelude.hpp"
+
+namespace Game {
+
+class MoneyUnlockableCollider;
+
+/// One coin on its way from the walker to a money area. It pays when it lands, and then hides itself.
+class Money : public Component {
+public:
+    static constexpr float kValue = 1000;
+
+    float arcHeight = 0;  ///< Of its flight, in units.
+    Ref<SceneObject> target;
+    Ref<MoneyUnlockableCollider> unlockableArea;
+
+    void GoToBuildPosition(MoneyUnlockableCollider& unlockable);
+
+private:
+    Routine Fly();
+};
+
+}  // namespace Game
