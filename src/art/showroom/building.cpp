@@ -29,7 +29,7 @@ TexturePtr FloorTexture() {
 }
 
 void DrawSlab(MeshBuilder& mesh, float x, float halfWidth, float y, float from, float to) {
-    mesh.Quad({x, y, (from + to) / 2}, {halfWidth, 0, 0}, {0, 0, (to - from) / 2});
+    mesh.Quad({x, y, (from + to) / 2}, {2 * halfWidth, 0, 0}, {0, 0, to - from});
 }
 
 void DrawFloor(MeshBuilder& mesh, float length) {
@@ -69,8 +69,8 @@ void DrawWindow(MeshBuilder& mesh, int row) {
         for (int tower = 0; tower < kTowers; ++tower) {
             const float height = 0.7f + 0.38f * static_cast<float>((tower * 5 + row * 3) % 6);
             mesh.Use({.color = Rgb(tower % 2 ? 0x93c6f2 : 0xa9d4f7), .emission = 1})
-                .Quad({((tower + 0.5f) / kTowers - 0.5f) * kWidth, height / 2, -0.03f}, kRight * (kWidth / kTowers / 2),
-                      kUp * (height / 2));
+                .Quad({((tower + 0.5f) / kTowers - 0.5f) * kWidth, height / 2, -0.03f}, kRight * (kWidth / kTowers),
+                      kUp * height);
         }
         mesh.Use({.color = kWhite, .emission = 0.7f});
         for (const float x : {-0.5f, 0.f, 0.5f}) mesh.Box({x * kWidth, kHeight / 2, -0.08f}, {0.14f, kHeight, 0.14f});

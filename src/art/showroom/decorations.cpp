@@ -91,7 +91,7 @@ void DrawSlotCarTrack(MeshBuilder& mesh) {
     DrawDisc(mesh.Use({Rgb(0xf0343f), 0.8f}), kDecorationRadius - 0.1f, 0.7f);
     DrawDisc(mesh.Use({Rgb(0x62d65e)}), kDecorationRadius - 0.25f, 0.75f);
     mesh.Use({Rgb(0x454c63), 0.3f}).Lathe({{2.3f, 0.78f}, {1.25f, 0.78f}}, 32);
-    mesh.Use(kLamp).Around(kUp, 16, [&] { mesh.Quad({0, 0.8f, 1.78f}, {0.18f, 0, 0}, {0, 0, 0.03f}); });
+    mesh.Use(kLamp).Around(kUp, 16, [&] { mesh.Quad({0, 0.8f, 1.78f}, {0.35f, 0, 0}, {0, 0, 0.06f}); });
     constexpr std::uint32_t kColors[] = {0xffd21f, 0x1fa8ff, 0xff5468, 0xffffff};
     for (int car = 0; car < 4; ++car) {
         mesh.At(Vec3(0), {0, 20.f + car * 83, 0}, [&] {

@@ -30,12 +30,12 @@ void DrawPodium(MeshBuilder& mesh) {
 
 void DrawOutline(MeshBuilder& mesh) {
     DrawFadingRing(mesh, 0.03f, 0, kPodiumRadius - 0.25f, 0.15f, 0.4f);
-    mesh.Around(kUp, 20, [&] { mesh.Quad({0, 0.03f, kPodiumRadius - 0.1f}, {0.28f, 0, 0}, {0, 0, 0.08f}); });
+    mesh.Around(kUp, 20, [&] { mesh.Quad({0, 0.03f, kPodiumRadius - 0.1f}, {0.56f, 0, 0}, {0, 0, 0.16f}); });
 }
 
 void DrawTurntable(MeshBuilder& mesh) {
     mesh.Use(kAccentLight).Around(kUp, 12, [&] {
-        mesh.Quad({0, 0.025f, kPlateRadius - 0.5f}, {0.25f, 0, 0}, {0, 0, 0.04f});
+        mesh.Quad({0, 0.025f, kPlateRadius - 0.5f}, {0.5f, 0, 0}, {0, 0, 0.08f});
     });
 }
 

@@ -55,7 +55,7 @@ void BuildSegwayArea(const Place& place, Widget& page, CharMovement& walker) {
     area.charMovement = walker;
     area.unlockButton = AddUnlockButton(page, "HALL_RIDE");
     // The segway hides the middle of its pad, so the price goes on the sign.
-    AddPad(*walker.segwayRewardCanvas, area, Tone::Purple).Scaled(1.25f);
+    AddPad(*walker.segwayRewardCanvas, area, Tone::Purple);
     Canvas& sign = AddSign(*walker.segwayRewardCanvas, {0, 2.6f, 1.2f});
     Kit::AddIcon(sign, "videoIcon", Icon::Video, 54).At(0, 44).Into(area.videoIcon);
     Kit::AddIcon(sign, "ticketIcon", Icon::Ticket, 54).At(0, 44).Hidden().Into(area.ticketIcon);
