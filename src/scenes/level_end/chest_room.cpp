@@ -9,11 +9,11 @@ namespace {
 
 const Vec2 kTileSize{140, 126};
 constexpr float kTileGap = 8;
-constexpr float kGridY = -62;
-constexpr float kKeysY = -322;
+constexpr float kGridY = -74;
+constexpr float kKeysY = -332;
 
 void AddPrizePreview(Widget& page, BoxOpeningManager& room) {
-    Widget& prize = page.AddWidget("prize").At(0, 256).Sized(150).Into(room.AnimatedUIObjects);
+    Widget& prize = page.AddWidget("prize").At(0, 240).Sized(150).Into(room.AnimatedUIObjects);
     Kit::AddGlow(prize, "glow", 300, Palette::Of(Tone::Yellow).light);
     Kit::AddRays(prize, "rays", 380, kWhite);
     Kit::AddIcon(prize, "rim", SpriteOf(Plate::Seal, Tone::Yellow), 196);
@@ -44,9 +44,10 @@ void AddChest(Widget& grid, Vec2 position, BoxOpeningManager& room) {
         Kit::AddBareButton(cell, "ChestButton", SpriteOf(Plate::Card, Tone::Blue), kTileSize).Into(chest.ChestButton);
     tile.greysWhenDisabled = false;
     Kit::AddIcon(tile, "BoxImage", Icon::ChestClosed, 104).Into(chest.BoxImage);
-    Kit::AddIcon(cell, "JapanSun", SpriteOf(Decor::Rays), 170)
-        .Tinted(Palette::Of(Tone::Yellow).light)
-        .Into(chest.JapanSun);
+    // The shade sets a prize off from the chests while it is held up over them.
+    Picture& shade = Kit::AddGlow(cell, "JapanSun", 190, Palette::Ink()).Into(chest.JapanSun);
+    Kit::AddGlow(shade, "shade", 170, Palette::Ink());
+    Kit::AddIcon(shade, "rays", SpriteOf(Decor::Rays), 160).Tinted(Palette::Of(Tone::Yellow).light);
     Picture& content = Kit::AddIcon(cell, "ContentImage", Icon::CashPile, 92).Into(chest.ContentImage);
     Label& amount = content.AddLabel("MoneyAmountText", "", Kit::Coloured(30, Tone::Yellow)).At(0, -38).Sized(126, 36);
     Kit::Animate(amount.Into(chest.MoneyAmountText), Kit::Motion::PopIn);

@@ -115,6 +115,7 @@ void UIManager::ActivateBoxOpeningCanvas() {
         multiplier = 1;
     }
     FadeOutBlackCanvas();
+    ActivateMoneyCanvas(true);
     boxOpeningManager->PopulatePanel(
         static_cast<float>(multiplier * Hub().levelEconomy->GetNextLevelEconomyAverageValue()));
     Store().SetInt(kChestKeysKey, 0);
