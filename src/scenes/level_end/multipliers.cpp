@@ -74,7 +74,7 @@ WheelFortuneScript& AddWheel(Widget& page, const DataNode& tuning) {
     wheel.defaultAmounts = tuning["multipliers"].AsList<int>();
     wheel.wheelImage = face;
     wheel.defaultWheelSprite = face.GetSprite();
-    wheel.hotWheelSprite = WheelFace(Tone::Red, Tone::Orange, Tone::Red);
+    wheel.hotWheelSprite = WheelFace(Tone::Red, Tone::Pink, Tone::Orange);
     wheel.defaultTextColor = kWhite;
     wheel.bestTextColor = Palette::Of(Tone::Green).light;
     blaze.Into(wheel.wheelParticle);

@@ -4,10 +4,25 @@
 #include "engine/text/strings.hpp"
 #include "game/core/economy/money_formatter.hpp"
 #include "game/core/localization/localization_manager.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/won_car.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
 
 namespace Game {
+namespace {
+
+/// Compared with a slider's value itself, not with its share of the range.
+constexpr float kMissionPerformance = 0.9f;
+
+float WithBonus(float base, const std::vector<float>& percentByPart, int part) {
+    return part == kNoPart ? base : base + percentByPart.at(part) * base / 100;
+}
+
+std::string WholeNumberOrBlank(float value) { return RoundToInt(value) == 0 ? "" : FormatDecimals(value, 0); }
+
+}  // namespace
 
 VehicleIDCard::Rarity VehicleIDCard::RarityOf(float ownership) {
     if (ownership < 1) return Rarity::Legendary;
@@ -29,6 +44,21 @@ void VehicleIDCard::SetupCard() {
     perecentage->SetText(ReplaceAll(Localized("CARD_PERCENT_PEOPLE_HAVE_CAR"), "{n}", FormatFloat(car.percentage)));
     carTopSpeed->SetText(FormatFloat(car.speed));
     carAcceleration->SetText(FormatFloat(car.acceleration));
+}
+
+void VehicleIDCard::SetShowroomCardAndActivate(ShowroomCarEntity& showroomCar) {
+    SetActive(DVR::ENABLE_CAR_STATS());
+    Show(showroomCar.carName, showroomCar.GetCustomizedCarPrice(), showroomCar.ownership,
+         WithBonus(showroomCar.defaultMaxSpeed, spoilerPerformanceValues, showroomCar.selectedSpoilerIndex),
+         WithBonus(showroomCar.defaultAcceleration, rimPerformanceValues, showroomCar.selectedRimIndex));
+    perecentage->SetText(FormatFloat(showroomCar.ownership) + "% OF PEOPLE OWN THIS CAR");
+    carTopSpeed->SetText(WholeNumberOrBlank(speedSlider->Value()));
+    carAcceleration->SetText(WholeNumberOrBlank(accelerationSlider->Value()));
+
+    DailyMissionManager& missions = *Hub().dailyMissionManager;
+    if (speedSlider->Value() >= kMissionPerformance) missions.ProgressHardMission(1, DailyMissionType::GetMaxPace);
+    if (accelerationSlider->Value() >= kMissionPerformance)
+        missions.ProgressHardMission(1, DailyMissionType::GetMaxAcceleration);
 }
 
 void VehicleIDCard::Show(const std::string& name, float worth, float ownership, float speed, float acceleration) {

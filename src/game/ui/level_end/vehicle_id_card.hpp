@@ -30,8 +30,8 @@ public:
 
     /// Shows the car that has just been won.
     void SetupCard();
-    // PENDING(ShowroomCarEntity): void SetShowroomCardAndActivate(const ShowroomCarEntity& showroomCar); (levelend
-    // writes it)
+    /// Shows a kept car with the bonuses of its parts.
+    void SetShowroomCardAndActivate(ShowroomCarEntity& showroomCar);
     void DisableCard();
 
     /// By the percentage of players who are said to own the car.
