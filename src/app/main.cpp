@@ -12,6 +12,7 @@ bool Play(const App::Options& options) {
     App::Application application(options);
     Engine::Runtime& runtime = application.Runtime();
     Platform::GameWindow window("Showroom Sprint", options.size);
+    if (options.console) window.OpenConsole();
     Platform::ProvideSoundAndHaptics(runtime);
 
     runtime.Start();

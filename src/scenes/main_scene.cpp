@@ -1,13 +1,17 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "scenes/effects/bursts.hpp"
+#include "scenes/free_rewards/free_rewards.hpp"
+#include "scenes/gloves/gloves.hpp"
 #include "scenes/hub/hub.hpp"
 #include "scenes/level/levels.hpp"
 #include "scenes/level_end/level_end.hpp"
 #include "scenes/main_menu/main_menu.hpp"
 #include "scenes/missions/missions.hpp"
+#include "scenes/rating/rating.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/showroom/showroom.hpp"
+#include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
 
 namespace Scenes {
@@ -15,7 +19,7 @@ namespace Scenes {
 void BuildMainScene() {
     GameManager& hub = BuildHub();
     BuildCounters(hub);
-    [[maybe_unused]] const MainMenu menu = BuildMainMenu(hub);
+    const MainMenu menu = BuildMainMenu(hub);
     BuildSettings(hub);
     BuildBonusOffer(hub);
 
@@ -32,11 +36,16 @@ void BuildMainScene() {
     // PENDING(showroom views): the showroom's panels
 
     BuildMissions(hub, menu);
-    // PENDING(DailyRewardController): free rewards, gloves, tutorials, rate-us, console
+    BuildFreeRewards(hub, menu);
+    BuildGloves(hub, menu);
+    BuildTicketTutorial(hub, menu);
+    BuildRating(hub);
 
     // PENDING(TimeRaceManager): time race and leaderboard
 
     // PENDING(DioramaManager): dioramas
+
+    BuildPopupQueue(hub);
 }
 
 }  // namespace Scenes

@@ -6,7 +6,9 @@
 
 #include "engine/async/workers.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/core/screen_turner.hpp"
 #include "engine/input/input.hpp"
+#include "platform/desktop/screen_size.hpp"
 #include "sdk/services/analytics/analytics_event_tracker.hpp"
 
 namespace Playtest {
@@ -19,6 +21,8 @@ constexpr int kFinger = 0;
 Driver::Driver(const App::Options& options) : application_(options), frameSeconds_(1.0 / options.framesPerSecond) {
     TavrinCorvel::AnalyticsEventTracker::EventTracked.Connect(
         application_.Runtime(), [this](const auto& event) { eventNames_.push_back(event.EventName()); });
+    Service<ScreenTurner>().turnRequested.Connect(
+        application_.Runtime(), [] { Platform::SetScreenSize(Service<Screen>().height, Service<Screen>().width); });
 }
 
 void Driver::RunFrame() {

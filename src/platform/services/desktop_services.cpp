@@ -9,6 +9,7 @@
 #include "sdk/services/foundation/guid.hpp"
 #include "sdk/services/identity/device_identifiers.hpp"
 #include "sdk/services/push/push_notifications.hpp"
+#include "sdk/services/store_review/store_review.hpp"
 
 namespace Platform {
 namespace {
@@ -25,6 +26,15 @@ class NoPushService final : public TavrinCorvel::IPushService {
     }
 
     void EnableTokenRegistrationOnStart() override {}
+};
+
+class NoStoreReview final : public Tavrin::IStoreReview {
+    Task<std::optional<Tavrin::ReviewInfo>> RequestReviewFlow() override {
+        Log::Info("Store reviews are unavailable on the desktop.");
+        co_return std::nullopt;
+    }
+
+    Task<bool> LaunchReviewFlow(Tavrin::ReviewInfo) override { co_return false; }
 };
 
 // Made up and kept with the player's data: the machine's own id would let a server link this game to other programs.
@@ -55,6 +65,7 @@ void InstallDesktopServices() {
     runtime.Provide<TavrinCorvel::Privacy::ITrackingPrompt>(consent);
     runtime.Provide<TavrinCorvel::IAdvertisingIdService>(std::make_shared<NoAdvertisingIds>());
     runtime.Provide<TavrinCorvel::IPushService>(std::make_shared<NoPushService>());
+    runtime.Provide<Tavrin::IStoreReview>(std::make_shared<NoStoreReview>());
 }
 
 }  // namespace Platform

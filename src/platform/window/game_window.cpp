@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/screen_turner.hpp"
 #include "engine/input/input.hpp"
 #include "platform/desktop/screen_size.hpp"
 
@@ -17,6 +18,7 @@ GameWindow::GameWindow(const std::string& title, IVec2 size)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(context_.Window(), std::min(size.x, 180), std::min(size.y, 320));
     FollowWindowSize();
+    Service<ScreenTurner>().turnRequested.Connect(*this, &GameWindow::Turn);
 }
 
 void GameWindow::RunFrame() {
@@ -28,12 +30,14 @@ void GameWindow::RunFrame() {
     runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
     if (!runtime.IsInBackground()) {
         renderer_.DrawToWindow(Service<Screen>().width, Service<Screen>().height);
+        if (console_) console_->Draw();
         context_.Present();
     }
     WaitForNextFrame();
 }
 
 void GameWindow::Handle(const SDL_Event& event) {
+    if (console_ && console_->Handle(event)) return;
     Runtime& runtime = Runtime::Current();
     switch (event.type) {
         case SDL_QUIT:
@@ -64,6 +68,12 @@ void GameWindow::HandleFinger(const SDL_Event& event) {
 void GameWindow::FollowWindowSize() {
     const auto [width, height] = context_.DrawableSize();
     if (width > 0 && height > 0) SetScreenSize(width, height);
+}
+
+void GameWindow::Turn() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(context_.Window(), &width, &height);
+    SDL_SetWindowSize(context_.Window(), height, width);
 }
 
 void GameWindow::WaitForNextFrame() {

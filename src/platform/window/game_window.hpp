@@ -1,8 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/math.hpp"
+#include "engine/core/owner.hpp"
+#include "platform/console/debug_console.hpp"
 #include "platform/gl/gl_context.hpp"
 #include "platform/gl/renderer.hpp"
 
@@ -12,10 +15,12 @@ namespace Platform {
 
 /// The desktop window of the running application. The mouse is a finger, minimising pauses, and closing the window,
 /// SIGTERM or SIGINT asks the runtime to quit.
-class GameWindow {
+class GameWindow : public Owner {
 public:
     /// Throws `GraphicsUnavailable`.
     GameWindow(const std::string& title, IVec2 size);
+
+    void OpenConsole() { console_.emplace(context_); }
 
     /// Hands the engine the events that have come, runs one frame of real time, shows it, and waits until the next
     /// is due.
@@ -27,10 +32,12 @@ private:
     void Handle(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void FollowWindowSize();
+    void Turn();
     void WaitForNextFrame();
 
     GlContext context_;
     Renderer renderer_;
+    std::optional<DebugConsole> console_;
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point nextFrameDue_ = lastFrame_;
 };

@@ -6,6 +6,7 @@
 #include "art/world/skies.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/console/tavrin_console_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
@@ -72,6 +73,14 @@ void BuildScenery(GameManager& hub) {
     hub.backgroundList = {BuildSkyline(hub.Object()), BuildMountains(hub.Object())};
 }
 
+void BuildConsoleController(GameManager& hub) {
+    auto& console = hub.Object().Add<TavrinConsoleController>();
+    console.defaultRegularLevelSkyMaterial = hub.defaultSky;
+    console.uiCanvasGroup = hub.Object().Add<WidgetGroup>();
+    console.clouds = hub.clouds;
+    hub.tavrinConsoleController = console;
+}
+
 void BuildNoConnectionPanel(GameManager& hub) {
     const auto panel = Kit::AddPanel(hub.Object(), "NoConnectionPanel",
                                      {.size = {460, 400}, .ribbon = Tone::Red, .closeButton = ""}, Kit::Depth::Notice);
@@ -95,6 +104,7 @@ GameManager& BuildHub() {
     hub.uiManager = object.Add<UIManager>();
     hub.soundManager = BuildSound(object);
     BuildScenery(hub);
+    BuildConsoleController(hub);
     BuildNoConnectionPanel(hub);
     BuildTitlePage(object, "loadingPanel")->Into(hub.uiManager->loadingPanel);
     return hub;

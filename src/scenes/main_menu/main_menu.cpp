@@ -55,6 +55,7 @@ MainMenu BuildMainMenu(GameManager& hub) {
     Kit::AddRoundButton(content, "privacyButton", Icon::Shield)->At(Anchor::TopLeft, 46, -112).Into(ui.privacyButton);
 
     MainMenu menu;
+    menu.page = page;
     content.AddWidget("leftColumn").Dock(Anchor::TopLeft, 14, -200).Column(22).Into(menu.leftColumn);
     content.AddWidget("rightColumn").Dock(Anchor::TopRight, -14, -200).Column(22).Into(menu.rightColumn);
     const auto missions = AddEntry(*menu.leftColumn, "dailyMissionsButton", Icon::Missions, "MISSIONS", Tone::Blue);

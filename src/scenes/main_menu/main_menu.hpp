@@ -8,6 +8,7 @@ namespace Scenes {
 
 /// Where other features put their pieces of the main menu.
 struct MainMenu {
+    Ref<Widget> page;  ///< Holds all of it.
     /// Columns of menu buttons, which come and go with the menu.
     Ref<Widget> leftColumn;
     Ref<Widget> rightColumn;
@@ -23,5 +24,7 @@ void BuildCounters(GameManager& hub);
 MainMenu BuildMainMenu(GameManager& hub);
 void BuildSettings(GameManager& hub);
 void BuildBonusOffer(GameManager& hub);
+/// Makes the panels that open over the menu take turns. They must all have been built.
+void BuildPopupQueue(GameManager& hub);
 
 }  // namespace Scenes

@@ -7,6 +7,7 @@
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/missions/daily_mission_ui.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "scenes/main_menu/announcement.hpp"
 
 namespace Scenes {
 namespace {
@@ -145,20 +146,6 @@ void BuildPanel(SceneObject& parent, DailyMissionUI& ui, float specialReward) {
     AddSpecialRow(list, ui, specialReward);
 }
 
-void BuildOnboarding(SceneObject& parent, DailyMissionUI& ui) {
-    const auto panel = Kit::AddPanel(parent, "dailyMissionOnboardingPanel", {.size = {450, 510}, .closeButton = ""});
-    panel->Into(ui.dailyMissionOnboardingPanel);
-    Localize(*panel.title, "DAILY_MISSIONS");
-    Widget& content = *panel.content;
-    Kit::AddRays(content, "rays", 300, Palette::Of(Tone::Yellow).base).At(Anchor::Top, 0, -104);
-    Kit::Animate(Kit::AddIcon(content, "icon", Icon::Missions, 170).At(Anchor::Top, 0, -104), Kit::Motion::Wiggle);
-    Localize(content.AddLabel("pitch", "", Kit::Paragraph(27)).Dock(Anchor::Bottom, 0, 100).Sized(380, 96),
-             "MISSIONS_PITCH");
-    const auto goSee = Kit::AddButton(content, "goSeeButton", {.caption = "GO SEE", .size = {270, 84}});
-    goSee->Dock(Anchor::Bottom, 0, 4).Into(ui.goSeeButton);
-    Localize(*goSee.caption, "MISSIONS_GO_SEE");
-}
-
 }  // namespace
 
 void BuildMissions(GameManager& hub, const MainMenu& menu) {
@@ -174,7 +161,11 @@ void BuildMissions(GameManager& hub, const MainMenu& menu) {
     auto& ui = object.Add<DailyMissionUI>();
     ui.missionButtonNotificationDot = menu.missionsDot->Object();
     BuildPanel(object, ui, missions.specialMissionReward);
-    BuildOnboarding(object, ui);
+    const Announcement onboarding =
+        AddAnnouncement(object, "dailyMissionOnboardingPanel", "goSeeButton",
+                        {Tone::Orange, Icon::Missions, "DAILY_MISSIONS", "MISSIONS_PITCH", "MISSIONS_GO_SEE"});
+    ui.dailyMissionOnboardingPanel = onboarding.panel;
+    ui.goSeeButton = onboarding.button;
 
     hub.dailyMissionManager = missions;
     hub.uiManager->dailyMissionUIManager = missions.dailyMissionUIManager = ui;

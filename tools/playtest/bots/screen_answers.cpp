@@ -1,6 +1,17 @@
 #include "playtest/bots/screen_answers.hpp"
 
+#include "playtest/driver.hpp"
+
 namespace Playtest {
+namespace {
+
+/// While both upgrades are paid with money, buying one makes it dearer.
+void SpendTicketOnUpgrade(Driver& driver) {
+    const auto forTicket = driver.Find("buttonTicketIconAndText");
+    forTicket ? driver.Tap(driver.CentreOf(*forTicket)) : driver.Tap("valueButton");
+}
+
+}  // namespace
 
 std::span<const ScreenAnswer> ScreenAnswers() {
     // Within a screen, what is free comes first, then the way out, then what costs a ticket.
@@ -8,6 +19,15 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         // Over the game
         {"consentAcceptButton"},
         {"adCloseButton"},
+
+        // Rate-us, the missions and the gift of a ticket
+        {"laterButton"},
+        {"goSeeButton"},
+        {"claimRewardButton"},
+        {"claimSpecialRewardButton"},
+        {.widget = "closeButton", .onlyWith = "dailyMissionPanel"},
+        {"claimGiftButton"},
+        {.widget = "valueButton", .act = SpendTicketOnUpgrade, .onlyWith = "skipItBlockerPanel"},
 
         // The bonus offer, and any other that is declined by this name
         {"freeBonusLevelButton"},

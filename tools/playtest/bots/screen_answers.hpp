@@ -16,6 +16,8 @@ struct ScreenAnswer {
     Wish onlyWhen = Wish::Any;
     /// In place of the press, for a screen that takes more than that.
     void (*act)(Driver&) = nullptr;
+    /// Only while a widget of this name is visible, for a button that is otherwise left alone.
+    std::string_view onlyWith = {};
 };
 
 /// How `play` answers the game's screens. The first that applies is taken.

@@ -81,6 +81,7 @@ private:
             if (answer.onlyWhen != Wish::Any && answer.onlyWhen != wish_) continue;
             const auto widget = std::ranges::find(pressable, answer.widget, &VisibleWidget::name);
             if (widget == pressable.end()) continue;
+            if (!answer.onlyWith.empty() && !driver_.Find(answer.onlyWith)) continue;
 
             answer.act ? answer.act(driver_) : driver_.Tap(driver_.CentreOf(*widget));
             // Pressing the same thing again and again is being stuck too.

@@ -31,7 +31,7 @@ void AdManager::LoadBanner() {
 }
 
 void AdManager::ShowBannerIfDue() {
-    if (levelLoadCount_ < bannerShowLevel_) return;
+    if (bannerDisabled || levelLoadCount_ < bannerShowLevel_) return;
     Bridge().ShowBanner();
     bannerAlreadyShown_ = true;
 }

@@ -12,6 +12,7 @@
 #include "game/core/sound/sound_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/walker/char_movement.hpp"
+#include "game/ui/free_rewards/daily_reward_controller.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
@@ -44,7 +45,7 @@ void GameManager::OnStart() {
 
     StartRoutine(ReportSessionTime());
     CheckRetention();
-    // PENDING(DailyRewardController): dailyRewardController->Initialize();
+    dailyRewardController->Initialize();
 }
 
 void GameManager::OnPhysicsStep() {

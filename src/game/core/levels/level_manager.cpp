@@ -15,6 +15,7 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
+#include "game/ui/rating/rating_panel_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/push/push_notifications.hpp"
@@ -44,7 +45,7 @@ void LevelManager::LoadFromStart() {
 
 void LevelManager::LoadNextLevel() {
     TavrinCorvel::PushNotifications::EnablePushNotifications();
-    // PENDING(RatingPanelController): Hub().ratingPanelController->CheckRatingPanelShouldBeActivated();
+    Hub().ratingPanelController->CheckRatingPanelShouldBeActivated();
 
     // PENDING(DragRaceController): Hub().dragRaceController->DisableCars();
     Tweens::KillAll();

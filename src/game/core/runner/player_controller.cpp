@@ -7,12 +7,14 @@
 #include "engine/ui/interface.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/console/tavrin_console_controller.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
+#include "game/ui/tutorials/skip_it_tutorial.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
@@ -43,7 +45,7 @@ void PlayerController::OnStart() {
                          .Append(Tweens::ShakePosition(*avatarReference->cameraReference, 0.15f, 0.2f))
                          .Reusable()
                          .Pause();
-    // PENDING(TavrinConsoleController): give Hub().tavrinConsoleController this as its playerControllerReference
+    Hub().tavrinConsoleController->SetPlayerControllerReference(*this);
     Hub().adManager->EnableIdleIsTimer();
 }
 
@@ -55,7 +57,7 @@ void PlayerController::OnFrame() {
 }
 
 bool PlayerController::AcceptsTouch() {
-    // PENDING(SkipItTutorial): if (SkipItTutorial::isSkipItTutorialActive) return false;
+    if (SkipItTutorial::isSkipItTutorialActive) return false;
     if (Hub().uiManager->showroomTimeStarted || Hub().interIsInProgress) return false;
     return !Service<Interface>().Blocks(Service<Input>().PointerPosition());
 }

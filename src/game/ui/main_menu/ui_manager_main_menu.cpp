@@ -4,6 +4,7 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/ui/free_rewards/daily_reward_controller.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/missions/daily_mission_ui.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -23,7 +24,7 @@ void UIManager::SetUpMainMenu() {
     CheckGDPRSettings();
     if (Hub().levelManager->loopingLevelIndex == 0) HideUIInFirstLevel();
     DisableLoadingPanel();
-    // PENDING(DailyRewardController): bind freeRewardButton to ShowFreeRewardPanel
+    freeRewardButton->OnClick(*Hub().dailyRewardController, &DailyRewardController::ShowFreeRewardPanel);
     dailyMissionsButton->OnClick(*this, &UIManager::DailyMissionButtonClicked);
     if (!DVR::ENABLE_DAILY_MISSION()) dailyMissionsButton->SetActive(false);
 }
