@@ -1,5 +1,6 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/levels/level_manager.hpp"
+#include "scenes/drag_race/drag_race.hpp"
 #include "scenes/effects/bursts.hpp"
 #include "scenes/free_rewards/free_rewards.hpp"
 #include "scenes/gloves/gloves.hpp"
@@ -29,7 +30,7 @@ void BuildMainScene() {
 
     BuildUpgrades(hub, menu);
     BuildBursts(hub);
-    // PENDING(DragRaceController): the drag race
+    BuildDragRace(hub);
 
     [[maybe_unused]] const Showroom showroom = BuildShowroom(hub);
 

@@ -12,6 +12,7 @@
 #include "art/geometry/when_first_shown.hpp"
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/world_sprite.hpp"
+#include "engine/scene/when_first_shown.hpp"
 
 namespace Art {
 namespace {

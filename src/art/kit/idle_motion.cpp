@@ -2,59 +2,69 @@
 
 #include <cmath>
 
-#include "engine/tween/ease.hpp"
-#include "engine/ui/widget.hpp"
+#include "engine/ui/idle_loops.hpp"
 
 namespace Art::Kit {
 namespace {
 
 float Wave(float seconds, float period) { return std::sin(seconds / period * 2 * kPi); }
 
-/// From 0 to 1 during the first `length` seconds of each period, and 1 for the rest of it.
-float Burst(float seconds, float length, float period) { return Clamp01(std::fmod(seconds, period) / length); }
+class PoppingIn : public IdleLoop {
+    void Show(float seconds) override {
+        Object().SetLocalScale(Lerp(0.7f, 1.0f, Eased(Ease::OutBack, seconds / 0.25f)));
+    }
+};
+
+class Wiggling : public IdleLoop {
+    void Show(float seconds) override {
+        const float progress = Clamp01(std::fmod(seconds, 2.2f) / 0.6f);
+        Object().SetLocalEuler({0, 0, 12 * (1 - progress) * Wave(progress, 1.0f / 3)});
+    }
+};
+
+/// Moves to and fro about wherever else its object is put.
+class Swaying : public IdleLoop {
+public:
+    Swaying(Vec2 reach, float period) : reach_(reach), period_(period) {}
+
+private:
+    void Show(float seconds) override {
+        const Vec2 offset = reach_ * Wave(seconds, period_);
+        Object().SetLocalPosition(Object().LocalPosition() + Vec3(offset - offset_, 0));
+        offset_ = offset;
+    }
+
+    Vec2 reach_;
+    float period_;
+    Vec2 offset_{0};
+};
 
 }  // namespace
 
-void IdleMotion::OnEnable() {
-    shownAt_ = Time::Now(TimeBase::Real);
-    OnFrame();
-}
-
-void IdleMotion::OnFrame() {
-    const auto seconds = static_cast<float>(Time::Now(TimeBase::Real) - shownAt_);
-    switch (motion_) {
+void AddMotion(SceneObject& object, Motion motion) {
+    switch (motion) {
         case Motion::PopIn:
-            Object().SetLocalScale(Lerp(0.7f, 1.0f, Eased(Ease::OutBack, seconds / 0.25f)));
+            object.Add<PoppingIn>();
             break;
-        case Motion::Pulse:
-            Object().SetLocalScale(1.03f + 0.04f * Wave(seconds, 1.1f));
-            break;
-        case Motion::Spin:
-            Object().SetLocalEuler({0, 0, -18 * seconds});
-            break;
-        case Motion::Wiggle: {
-            const float progress = Burst(seconds, 0.6f, 2.2f);
-            Object().SetLocalEuler({0, 0, 12 * (1 - progress) * Wave(progress, 1.0f / 3)});
+        case Motion::Pulse: {
+            auto& pulse = object.Add<Pulsing>();
+            pulse.swell = 1.07f;
+            pulse.swellSeconds = 0.55f;
             break;
         }
+        case Motion::Spin:
+            object.Add<Turning>().degreesPerSecond = -18;
+            break;
+        case Motion::Wiggle:
+            object.Add<Wiggling>();
+            break;
         case Motion::Bob:
-            Shift({0, 8 * Wave(seconds, 0.9f)});
+            object.Add<Swaying>(Vec2(0, 8), 0.9f);
             break;
         case Motion::Swipe:
-            Shift({90 * Wave(seconds, 2), 0});
+            object.Add<Swaying>(Vec2(90, 0), 2.0f);
             break;
-        case Motion::Sweep: {
-            const Widget& widget = *Object().Get<Widget>();
-            const float span = widget.ParentWidget()->Width() + widget.Width();
-            Shift({(Burst(seconds + 1.5f, 0.7f, 2.8f) - 0.5f) * span, 0});
-            break;
-        }
     }
-}
-
-void IdleMotion::Shift(Vec2 offset) {
-    Object().SetLocalPosition(Object().LocalPosition() + Vec3(offset - offset_, 0));
-    offset_ = offset;
 }
 
 }  // namespace Art::Kit

@@ -12,30 +12,16 @@ enum class Motion {
     Wiggle,  ///< Shakes now and then, like a present.
     Bob,     ///< Floats up and down.
     Swipe,   ///< Slides from side to side.
-    Sweep,   ///< Crosses its parent from left to right every few seconds.
 };
 
 /// Decoration that runs by itself, on real time, while its object is shown. It takes over the object's scale, turn or
 /// position, so put it on a child of whatever the game tweens.
-class IdleMotion : public Component {
-public:
-    explicit IdleMotion(Motion motion) : motion_(motion) {}
-
-    void OnEnable() override;
-    void OnFrame() override;
-
-private:
-    void Shift(Vec2 offset);
-
-    Motion motion_;
-    double shownAt_ = 0;
-    Vec2 offset_{0};
-};
+void AddMotion(SceneObject& object, Motion motion);
 
 /// Gives a widget a motion and returns it.
 template <class AnyWidget>
 AnyWidget& Animate(AnyWidget& widget, Motion motion) {
-    widget.Object().template Add<IdleMotion>(motion);
+    AddMotion(widget.Object(), motion);
     return widget;
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/kit/idle_motion.hpp"
 #include "art/kit/text_styles.hpp"
+#include "engine/ui/idle_loops.hpp"
 
 namespace Art::Kit {
 namespace {
@@ -55,8 +56,17 @@ Picture& AddGlow(Widget& parent, std::string name, float size, Color color) {
 
 Widget& AddShine(Widget& parent, std::string name) {
     Widget& face = parent.AddWidget(std::move(name)).Fill(3, 10, 3, 3).Clipped(16);
-    Animate(face.AddPicture("streak", SpriteOf(Decor::Shine)).Wide(80).FillY().Tinted(kWhite.WithAlpha(0.4f)),
-            Motion::Sweep);
+    constexpr float kWidth = 80;
+    auto& sweep = face.Object().Add<Sweeping>();
+    sweep.target =
+        face.AddPicture("streak", SpriteOf(Decor::Shine)).Wide(kWidth).FillY().Tinted(kWhite.WithAlpha(0.4f));
+    sweep.restSeconds = 2.1f;
+    const auto fit = [&face, &sweep] {
+        sweep.toX = (face.Width() + kWidth) / 2;
+        sweep.fromX = -sweep.toX;
+    };
+    fit();
+    face.resized.Connect(sweep, fit);
     return face;
 }
 

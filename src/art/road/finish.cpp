@@ -127,19 +127,20 @@ void Grounds(MeshBuilder& mesh, const Landscape& landscape) {
 
 }  // namespace
 
-FinishModel BuildFinish(SceneObject& parent, const Landscape& landscape) {
+FinishArchModel BuildFinishArch(SceneObject& parent) {
     SceneObject& root = parent.AddChild("Finish");
     AddMeshView(root, "Arch", CachedMesh("road/finish arch", Arch));
-    const Ref<WorldLabel> banner =
-        AddLettering(root, "Banner", "FINISH", {0, kBannerY, -0.4f}, {4.8f, 1.5f}, Color::Hex(0x7a0c28));
+    return {root, AddLettering(root, "Banner", "FINISH", {0, kBannerY, -0.4f}, {4.8f, 1.5f}, Color::Hex(0x7a0c28))};
+}
 
-    SceneObject& square = root.AddChild("Square", kForward * kPodiumDistance);
+FinishModel BuildFinish(SceneObject& parent, const Landscape& landscape) {
+    const FinishArchModel arch = BuildFinishArch(parent);
+    SceneObject& square = arch.root->AddChild("Square", kForward * kPodiumDistance);
     AddMeshView(square, "Podium", CachedMesh("road/podium", Podium))->castsShadow = false;
     AddMeshView(square, "Paving", CachedMesh("road/square", Square));
     AddMeshView(square, "Grounds",
                 CachedMesh("road/grounds/" + landscape.name, [&](MeshBuilder& mesh) { Grounds(mesh, landscape); }));
-    return {root, banner, square.AddChild("Stand", kUp * kPodiumHeight),
-            square.AddChild("Exit", kForward * kExitDistance)};
+    return {arch, square.AddChild("Stand", kUp * kPodiumHeight), square.AddChild("Exit", kForward * kExitDistance)};
 }
 
 }  // namespace Art

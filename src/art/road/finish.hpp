@@ -11,9 +11,15 @@ namespace Art {
 inline constexpr float kPodiumDistance = 18.0f;
 inline constexpr float kPodiumRadius = 4.4f;
 
-struct FinishModel {
+struct FinishArchModel {
     Ref<SceneObject> root;   ///< On the finish line.
     Ref<WorldLabel> banner;  ///< Reads "FINISH".
+};
+
+/// The chequered line and the arch over it.
+FinishArchModel BuildFinishArch(SceneObject& parent);
+
+struct FinishModel : FinishArchModel {
     Ref<SceneObject> stand;  ///< The middle of the podium's top: where the car and its gift box go.
     Ref<SceneObject> exit;   ///< 30 units on, at the end of the lane by which a car leaves.
 };

@@ -6,6 +6,7 @@
 
 #include "art/geometry/mesh_cache.hpp"
 #include "art/wheels/wheel_pieces.hpp"
+#include "engine/scene/when_first_shown.hpp"
 
 namespace Art {
 namespace {
@@ -50,19 +51,12 @@ void AddOverlayArc(MeshBuilder& mesh, const RimShape& rim, const RimShape::Arc& 
         mesh.Sphere(rim.PointAt(arc.from), kOverlayThickness).Sphere(rim.PointAt(arc.to), kOverlayThickness);
 }
 
-/// Gives a view its mesh when it is first shown: a run sees few of the wheels.
-class MeshOnDemand : public Component {
-public:
-    std::function<MeshPtr()> make;
-
-    void OnCreate() override { Object().Get<MeshView>()->mesh = make(); }
-};
-
+/// The view gets its mesh when it is first shown: a run sees few of the wheels.
 Ref<MeshView> AddHiddenView(SceneObject& parent, std::string name, std::function<MeshPtr()> make) {
     const Ref<MeshView> view = AddMeshView(parent, std::move(name), nullptr);
     view->castsShadow = false;
     view->SetActive(false);
-    view->Object().Add<MeshOnDemand>().make = std::move(make);
+    view->Object().Add<WhenFirstShown>().action = [view, make = std::move(make)] { view->mesh = make(); };
     return view;
 }
 

@@ -1,6 +1,7 @@
 #include "art/kit/kit.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
+#include "scenes/main_menu/bonus_previews.hpp"
 #include "scenes/main_menu/main_menu.hpp"
 
 namespace Scenes {
@@ -13,10 +14,7 @@ void BuildBonusOffer(GameManager& hub) {
     Localize(*panel.title, "BONUS_LEVEL");
     Widget& content = *panel.content;
 
-    // PENDING(RandomVideoSelector): the still and the moving preview
-    Widget& preview = Kit::AddWell(content, "preview", {400, 260}).Dock(Anchor::Top);
-    preview.AddWidget("videoImageObject").Into(levels.videoImageObject);
-    preview.AddWidget("staticImageObject").Into(levels.staticImageObject);
+    BuildBonusPreviews(content.AddWidget("preview").Dock(Anchor::Top).Sized(400, 260), levels);
     Localize(content.AddLabel("pitch", "", Kit::Paragraph(26)).Dock(Anchor::Top, 0, -268).Sized(400, 84),
              "BONUS_LEVEL_PITCH");
 

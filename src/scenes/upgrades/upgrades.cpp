@@ -4,6 +4,7 @@
 #include "engine/storage/data_node.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
+#include "scenes/effects/ornaments.hpp"
 
 namespace Scenes {
 namespace {
@@ -54,7 +55,7 @@ void AddPaymentFaces(Widget& card, UpgradeButton& button) {
 
 void AddSparkles(Widget& card, UpgradeButton& button) {
     Widget& sparkles = card.AddWidget("sparkleParticleSystem").Hidden().Into(button.sparkleParticleSystem);
-    Kit::AddShine(sparkles, "shine");
+    AddSweepingShine(sparkles);
     for (const Vec3& spot : {Vec3(-108, 74, 46), Vec3(112, 30, 36), Vec3(-104, -48, 32), Vec3(98, -70, 42)}) {
         Kit::Animate(sparkles.AddPicture("sparkle", SpriteOf(Decor::Sparkle)).At(spot.x, spot.y).Sized(spot.z),
                      Kit::Motion::Spin);

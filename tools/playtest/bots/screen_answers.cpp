@@ -1,6 +1,7 @@
 #include "playtest/bots/screen_answers.hpp"
 
 #include "playtest/driver.hpp"
+#include "playtest/bots/race_bot.hpp"
 
 namespace Playtest {
 namespace {
@@ -39,6 +40,8 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"ChestButton"},
         {"NoThanksButton"},
         {"raceButton"},
+        {.widget = "gearUpButton", .act = [](Driver& driver) { RaceWell(driver); }},
+        {"nextButton"},
 
         // Sell or keep; a screen that doesn't allow the wish gets the other answer
         {"keepButton", Wish::Keep},

@@ -7,6 +7,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/drag_race/drag_race_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/layers.hpp"
@@ -47,7 +48,7 @@ void LevelManager::LoadNextLevel() {
     TavrinCorvel::PushNotifications::EnablePushNotifications();
     Hub().ratingPanelController->CheckRatingPanelShouldBeActivated();
 
-    // PENDING(DragRaceController): Hub().dragRaceController->DisableCars();
+    Hub().dragRaceController->DisableCars();
     Tweens::KillAll();
     isBonusLevel = false;
     ChooseSky();

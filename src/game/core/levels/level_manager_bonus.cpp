@@ -1,11 +1,13 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/drag_race/drag_race_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/ui/effects/random_video_selector.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
@@ -33,7 +35,7 @@ void LevelManager::ShowBonusLevelPanel() {
     bonusLevelButtonWithTicket->SetActive(forTicket);
     bonusLevelButton->SetActive(forVideo);
     noThanksButton->SetActive(false);
-    // PENDING(RandomVideoSelector): videoSelector->SelectRandomVideo();
+    videoSelector->SelectRandomVideo();
     bonusLevelPanel->SetActive(true);
 
     if (free) UIManager::RecordRegularAnalytics("FreeBonusLevelOffered");
@@ -66,7 +68,7 @@ void LevelManager::LoadFreeBonusLevel() { EnterRandomBonusLevel("FreeBonusLevelS
 
 void LevelManager::EnterRandomBonusLevel(const char* eventName) {
     Tweens::KillAll();
-    // PENDING(DragRaceController): Hub().dragRaceController->DisableCars();
+    Hub().dragRaceController->DisableCars();
     EnterBonusLevel(Random::Range(0, static_cast<int>(bonusLevelList.size())), eventName);
     SetSky(Hub().bonusSky, Hub().bonusFogColor);
     Hub().uiManager->DisableUpgradeCanvas();

@@ -1,5 +1,7 @@
 // A bonus level's detour: the won car goes to the drag strip and comes back.
 
+#include "game/core/drag_race/drag_race_controller.hpp"
+#include "game/core/hub/game_manager.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/won_car.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -24,9 +26,10 @@ void UIManager::ChangeViewToDragRace() {
     enabledCarDefaultPosition_ = car.Position();
     enabledCarDefaultRotation_ = car.LocalEuler();
     LiveLevel().DisableSellAndKeepCamera();
-    // PENDING(DragRaceController): InitializeDragScene(), PlaceEnemyToPosition(), PlacePlayerToPosition(car); and
-    // remove the Invoke below
-    Invoke(&UIManager::AfterDragRaceOperations, 0.5f);
+    DragRaceController& race = *Hub().dragRaceController;
+    race.InitializeDragScene();
+    race.PlaceEnemyToPosition();
+    race.PlacePlayerToPosition(car);
     FadeOutBlackCanvas();
 }
 
@@ -35,7 +38,7 @@ void UIManager::AfterDragRaceOperations() {
 }
 
 void UIManager::DragAfterFadingOperations() {
-    // PENDING(DragRaceController): Hub().dragRaceController->SetCameraToDefaultParentAndDeactivate();
+    Hub().dragRaceController->SetCameraToDefaultParentAndDeactivate();
     greatJobText->SetActive(true);
     ReturnCarToPodium();
 }
@@ -45,7 +48,7 @@ void UIManager::FadeOnDragRaceNextButtonClicked() {
 }
 
 void UIManager::OnDragRaceEnd() {
-    // PENDING(DragRaceController): Hub().dragRaceController->DisableDragCamera();
+    Hub().dragRaceController->DisableDragCamera();
     ReturnCarToPodium();
 }
 

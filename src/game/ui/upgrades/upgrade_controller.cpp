@@ -7,11 +7,11 @@
 #include "engine/ui/widget_tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/avatar/value_bands.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
-#include "game/core/remote_variables/dvr.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -31,7 +31,7 @@ void UpgradeController::MainScreenLoaded() {
 }
 
 void UpgradeController::InitializeButtons(bool fromUpgrade) {
-    priceMultiplier = static_cast<float>(DVR::CAR_VALUE_MULTIPLIER());
+    priceMultiplier = CarValueMultiplier();
     if (fromUpgrade || Hub().levelManager->loopingLevelIndex != 0) {
         fadeIn_.Kill();
         buttonCanvasGroup->alpha = fromUpgrade ? 1 : 0;
