@@ -1,7 +1,7 @@
 #include "playtest/bots/screen_answers.hpp"
 
-#include "playtest/driver.hpp"
 #include "playtest/bots/race_bot.hpp"
+#include "playtest/driver.hpp"
 
 namespace Playtest {
 namespace {
