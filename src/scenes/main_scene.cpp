@@ -13,6 +13,7 @@
 #include "scenes/scenes.hpp"
 #include "scenes/showroom/showroom.hpp"
 #include "scenes/tutorials/tutorials.hpp"
+#include "scenes/showroom_panels/showroom_panels.hpp"
 #include "scenes/upgrades/upgrades.hpp"
 
 namespace Scenes {
@@ -32,9 +33,8 @@ void BuildMainScene() {
     BuildBursts(hub);
     BuildDragRace(hub);
 
-    [[maybe_unused]] const Showroom showroom = BuildShowroom(hub);
-
-    // PENDING(showroom views): the showroom's panels
+    const Showroom showroom = BuildShowroom(hub);
+    BuildShowroomPanels(hub, showroom);
 
     BuildMissions(hub, menu);
     BuildFreeRewards(hub, menu);

@@ -1,5 +1,6 @@
 #include "game/ui/ui_manager.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
@@ -12,12 +13,12 @@ void UIManager::OnStart() {
 
     SetUpMainMenu();
 
-    // PENDING(showroom views): SetUpShowroomViews(), with its share of the first-frame set-up
+    SetUpShowroomViews();
 }
 
 void UIManager::OnFrame() {
     if (Service<Input>().WasPointerPressed()) DisableTutorialItem();
-    // PENDING(showroom views): advance the timer of a visit
+    if (showroomTimeStarted) showroomTimer += Time::Delta();
 }
 
 std::string UIManager::LevelTag() {

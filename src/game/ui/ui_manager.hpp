@@ -16,6 +16,7 @@ class CandyBurst;
 class DailyMissionUI;
 class EOLWheelAlternative;
 class OpenDioramaButton;
+class ShowRoomItem;
 class UnlockableItem;
 class VehicleIDCard;
 class WheelFortuneScript;
@@ -221,13 +222,91 @@ private:
     Tween freeLookSlide_;
 
     // ---- The views of the showroom ----
+    // The walk, the close view of a car with its parts and its sale, and the walk again.
 public:
+    Ref<SceneObject> joystickCanvas;
+    Ref<Button> showroomExitButton;
+    Ref<Button> selectFemaleButton, selectMaleButton;  ///< The one that switches to the other is shown.
+    Ref<Button> viewCarButton;
+    Ref<SceneObject> tutorialArrow;  ///< On `viewCarButton`.
+    /// These lead to the first podium.
+    Ref<SceneObject> tutorialAnimatedArrow1, tutorialAnimatedArrow2, tutorialAnimatedArrow3;
+
+    Ref<SceneObject> customizationCanvas;
+    Ref<SceneObject> customizationCanvasNotAvailablePanel;
+    Ref<VehicleIDCard> showroomIdCard;
+    Ref<Button> closeCustomizationButton, sellShowroomCarButton, sellShowroomCarDoublePriceButton;
+    Ref<Label> sellShowroomCarAmountText, sellShowroomCarDoubleAmountText;
+    Ref<SceneObject> doubleSellTicketObject, doubleSellVideoObject;
+
     bool showroomTimeStarted = false;  ///< A visit is being timed; a touch starts no run meanwhile.
-    // PENDING(showroom views): its fields and operations, joystickCanvas, the gender switch,
-    // ShowroomCarRelatedAnalytics
+    float showroomTimer = 0;           ///< Seconds.
+    /// The podium that the walker reached last, or whose car is on offer.
+    Ref<ShowRoomItem> interactedShowroomItem;
+
+    /// Ends the visit, and reports its length.
+    void StopTimeAndAnalytics();
+    /// Shows the arrows in a moment, unless the player has ever viewed a car.
+    void EnableShowroomTutorialItems() { Invoke(&UIManager::LateActivateTut, 0.2f); }
+    /// The exit and the gender switch.
+    void ShowWalkingButtons();
+    /// Those, and the button that views a car.
+    void HideWalkingButtons();
+    void EnableShowroomGenderSwitchButton();
+    void DisableGenderSwitchButtons();
+    void EnableShowroomCharacter();
+    void FadeInBlackCanvasForWalkAround();
+    /// A quiet way back to the main menu: no interstitial, and no new level.
+    void LeaveShowroomButtonClicked();
+    void DisableSellKeepCamera();
+
+    /// The walker has reached or left a podium.
+    void EnableViewCarButton(bool enable, ShowRoomItem& interactedItem);
+    /// Where the car of `interactedShowroomItem` stands during the car view.
+    ShowRoomItem& ViewedPodium() const;
+    /// Shows the two prices, and reports the double one as an offer.
+    void SetSellText();
+    /// Brings the card and the prices up to date with the car's parts.
+    void ResetShowroomVehicleIdCard();
+    /// Looks at the car of `interactedShowroomItem` where it stands.
+    void ChangeViewBeforeSell();
+    /// `sellPrice` is before the game's value multiplier.
+    void SellSpecialOfferCar(float sellPrice);
+
+    /// Adds the level tag, and the model and base price of the car of `interactedShowroomItem`.
+    static void ShowroomCarRelatedAnalytics(const std::string& initialString);
+
+    void OnQuit() override;
 
 private:
-    // PENDING(showroom views): void SetUpShowroomViews();
+    static constexpr const char* kCarViewedKey = "TutorialCompleted";
+
+    void SetUpShowroomViews();
+    void ShowroomButtonClicked();
+    void SwitchToShowroomView();
+    void OnShowroomExitButtonClicked();
+    void SwitchToRunnerView();
+    void LateActivateTut();
+    void DisableShowroomTutorialItems();
+    void ShowGuideArrows(bool shown);
+    void OfferOtherGender(bool isFemale);
+    void OnSelectMaleButtonClicked();
+    void OnSelectFemaleButtonClicked();
+
+    void ViewCarButtonClicked();
+    void ChangeViewToCar();
+    void ChangeViewToCustomizationPodium();
+    void CloseCustomizationButtonClicked();
+    void HideCarView();
+    void ChangeViewToCharacter(bool afterSell);
+
+    float ViewedCarPrice() const;
+    void ShowSellPrices();
+    void SellInteractedCar();
+    void SellInteractedCarDoublePrice();
+    void SoldForDouble();
+    void CompleteShowroomSale(const char* eventName, ShowRoomItem& podiumInView);
+    void AfterSellOperations();
 };
 
 }  // namespace Game

@@ -53,9 +53,17 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"EOLWheelnNoThanksButton"},
 
         // After a keep
+        {"chooseButton"},
         {"nextLevelButton"},
         {"walkAroundButton"},
+        {"declineSellCarButton"},
         {"showroomExitButton"},
+
+        // The car view; its tutorial allows no way out until a rim has been fitted
+        {"closeCustomizationButton"},
+        {"backButton"},
+        {"rimButtonList"},
+        {"selectRimButton"},
     };
     return kAnswers;
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/remote_variables/default_part_prices.hpp"
+
 namespace Game {
 namespace {
 
@@ -47,22 +49,26 @@ std::string Waterfall(std::initializer_list<Document> adUnits, Document settings
 
 }  // namespace
 
-std::string DVR::RIMS_CONFIG() {
+const std::string& DefaultPartPrices::Rims() {
     static const std::string prices =
         PartPrices({Money(5000), Money(20000), Money(30000), Videos(1), Videos(2), Videos(2)});
-    return Text(__func__, prices);
+    return prices;
 }
 
-std::string DVR::SPOILERS_CONFIG() {
+const std::string& DefaultPartPrices::Spoilers() {
     static const std::string prices =
         PartPrices({Money(5000), Money(20000), Money(30000), Money(40000), Videos(1), Videos(1), Videos(1)});
-    return Text(__func__, prices);
+    return prices;
 }
 
-std::string DVR::WINDOWS_CONFIG() {
+const std::string& DefaultPartPrices::Windows() {
     static const std::string prices = PartPrices({Money(50), Money(15000), Money(20000), Videos(1), Videos(1)});
-    return Text(__func__, prices);
+    return prices;
 }
+
+std::string DVR::RIMS_CONFIG() { return Text(__func__, DefaultPartPrices::Rims()); }
+std::string DVR::SPOILERS_CONFIG() { return Text(__func__, DefaultPartPrices::Spoilers()); }
+std::string DVR::WINDOWS_CONFIG() { return Text(__func__, DefaultPartPrices::Windows()); }
 
 std::string DVR::SHOP_FREE_REWARDS() {
     static const std::string rewards = Indented(Document::array(

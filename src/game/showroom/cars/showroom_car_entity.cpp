@@ -5,6 +5,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/customization/customization_controller.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 
 namespace Game {
@@ -19,10 +20,10 @@ bool ShowOnly(const std::vector<Ref<SceneObject>>& parts, int index) {
     return index >= 0 && index < std::ssize(parts);
 }
 
-float PartValue([[maybe_unused]] CustomizationType type, int index) {
+float PartValue(CustomizationType type, int index) {
     if (index < 0) return 0;
-    // PENDING(CustomizationController): return the cost of item `index` of the list of that type, if it has one
-    return kUnlistedPartValue;
+    const std::vector<CustomizationItem>& parts = Hub().customizationController->PartsOf(type);
+    return index < std::ssize(parts) ? parts[index].cost : kUnlistedPartValue;
 }
 
 }  // namespace
@@ -107,9 +108,14 @@ void ShowroomCarEntity::ShowPart(CustomizationType type, int index) {
             return;
         case CustomizationType::Window:
             selectedWindowIndex = index;
-            // PENDING(CustomizationController): if windowColorList has that index, each of glasses: OwnMaterial().color
-            return;
+            return Tint(index);
     }
+}
+
+void ShowroomCarEntity::Tint(int index) {
+    const std::vector<Color>& tints = Hub().customizationController->windowColorList;
+    if (index < 0 || index >= std::ssize(tints)) return;
+    for (const auto& glass : glasses) glass->OwnMaterial().color = tints[index];
 }
 
 void ShowroomCarEntity::CustomizeItem(CustomizationType type, int itemIndex) {
@@ -136,8 +142,15 @@ void ShowroomCarEntity::SavePart(CustomizationType type, int index) {
     Store().SetString(specialCarID, specialCarCustomizationString);
 }
 
+float ShowroomCarEntity::CoatingMultiplier() {
+    const double multiplier = DVR::RV_CARSKINCHOICE_MULTIPLIER();
+    if (multiplier >= 1 && multiplier <= 1000) return static_cast<float>(multiplier);
+    Log::Error("RV_CARSKINCHOICE_MULTIPLIER is {}, not between 1 and 1000; using 2", multiplier);
+    return 2;
+}
+
 float ShowroomCarEntity::GetCustomizedCarPrice() {
-    customizedCarPrice = carPrice * (isTexturedCar ? static_cast<float>(DVR::RV_CARSKINCHOICE_MULTIPLIER()) : 1);
+    customizedCarPrice = carPrice * (isTexturedCar ? CoatingMultiplier() : 1);
     customizedCarPrice += PartValue(CustomizationType::Rim, selectedRimIndex);
     customizedCarPrice += PartValue(CustomizationType::Spoiler, selectedSpoilerIndex);
     customizedCarPrice += PartValue(CustomizationType::Window, selectedWindowIndex);

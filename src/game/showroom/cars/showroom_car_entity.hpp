@@ -70,6 +70,8 @@ public:
     /// Takes every part off the special car, and saves that.
     void ClearSpecialCar();
 
+    /// The remote factor by which a coating raises a car's price.
+    static float CoatingMultiplier();
     /// With its coating and parts; the base of every sale.
     float GetCustomizedCarPrice();
     /// To call after the car has been moved.
@@ -82,6 +84,7 @@ public:
 
 private:
     void ShowPart(CustomizationType type, int index);
+    void Tint(int index);
     void SavePart(CustomizationType type, int index);
     void TurnLampsOn();
     void TurnLampsOff() { SetLamps(false); }

@@ -4,6 +4,7 @@
 #include "game/core/runner/player_controller.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/garage_value/garage_value_slider.hpp"
+#include "game/showroom/offers/after_keep_controller.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -42,8 +43,7 @@ void ShowroomController::SaveNewCarToShowroom() {
 
 Routine ShowroomController::OfferPaintChoice() {
     co_await EndOfFrame();
-    // PENDING(AfterKeepController): afterKeepController->Initialize(newCarCandidate); instead of the next line
-    EndAfterKeepColorSelectionPhase();
+    afterKeepController->Initialize(newCarCandidate);
 }
 
 void ShowroomController::EndAfterKeepColorSelectionPhase() {

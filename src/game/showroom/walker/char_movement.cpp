@@ -89,7 +89,7 @@ void CharMovement::EnableCharMovement(bool fromMain) {
     ShowModel();
     camFollowerReference->Snap();
     Hub().uiManager->DisableLevelText();
-    // PENDING(showroom views): show showroomExitButton, then EnableShowroomGenderSwitchButton()
+    Hub().uiManager->ShowWalkingButtons();
 }
 
 void CharMovement::DisableCharMovement() {
@@ -97,7 +97,7 @@ void CharMovement::DisableCharMovement() {
     if (characterCamera->IsActiveSelf()) ResumeAt(Object().Position());
     SetControlsShown(false);
     Hub().uiManager->EnableAndSetLevelText();
-    // PENDING(showroom views): hide showroomExitButton, then DisableGenderSwitchButtons()
+    Hub().uiManager->HideWalkingButtons();
     JumpTo(defaultPosObject->Position());
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/customization/customization_controller.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/unlock_areas/money.hpp"
 #include "game/showroom/unlock_areas/money_unlockable_collider.hpp"
@@ -23,8 +24,9 @@ void ShowroomPlayerCollider::OnTriggerEnter(const Contact& contact) {
 }
 
 void ShowroomPlayerCollider::OnTriggerExit(const Contact& contact) {
-    if (contact.other.tag == ShowroomTags::kPodium) {
-        // PENDING(showroom views): Hub().uiManager->EnableViewCarButton(false, interactedShowroomItem);
+    // An exit from a podium other than the one entered last says nothing about the button.
+    if (interactedShowroomItem && &contact.other == &interactedShowroomItem->Object()) {
+        Hub().uiManager->EnableViewCarButton(false, *interactedShowroomItem);
     }
     if (contact.other.tag == ShowroomTags::kSpendArea) SetSpendArea(nullptr);
 }
@@ -32,8 +34,8 @@ void ShowroomPlayerCollider::OnTriggerExit(const Contact& contact) {
 void ShowroomPlayerCollider::EnterPodium(ShowRoomItem& podium) {
     interactedShowroomItem = podium;
     if (podium.IsEmpty()) return;
-    // PENDING(CustomizationController): Hub().customizationController->assignedShowroomCar = podium.assignedCar;
-    // PENDING(showroom views): Hub().uiManager->EnableViewCarButton(true, podium);
+    Hub().customizationController->assignedShowroomCar = podium.assignedCar;
+    Hub().uiManager->EnableViewCarButton(true, podium);
 }
 
 void ShowroomPlayerCollider::LeaveShowroom() {
@@ -41,7 +43,7 @@ void ShowroomPlayerCollider::LeaveShowroom() {
     hub.soundManager->Stop_BGMusic();
     hub.adManager->ShowInterAd("Leave_Showroom_Inter");
     hub.uiManager->NextButtonClicked();
-    // PENDING(showroom views): hub.uiManager->StopTimeAndAnalytics();
+    hub.uiManager->StopTimeAndAnalytics();
     hub.showroomController->SortShowroomCars();
     hub.soundManager->Play_LevelMusic();
     hub.adManager->EnableIdleIsTimer();

@@ -7,6 +7,7 @@
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/offers/showroom_offer_manager.hpp"
 #include "game/showroom/unlock_areas/unlockable_item.hpp"
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
@@ -21,7 +22,7 @@ void UIManager::KeepButtonCliked() {
     tutorialAnimatedArrowOnKeepButton->SetActive(false);
     LiveLevel().ResetCameraToInitialPosition();
     SendCarToShowroom("KeepButtonClicked");
-    // PENDING(showroom views): EnableShowroomTutorialItems();
+    EnableShowroomTutorialItems();
     ShowroomEntered.Emit();
 }
 
@@ -78,7 +79,7 @@ void UIManager::WalkAroundButtonClicked() {
     StartWalkAround("WalkAroundButtonClicked");
     Hub().soundManager->Play_BgMusic();
     CompleteKeepTutorial();
-    // PENDING(ShowroomOfferManager): Hub().showroomOfferManager->ShowroomEntered();
+    Hub().showroomOfferManager->ShowroomEntered();
 }
 
 void UIManager::ForcedWalkAround() {
@@ -102,7 +103,7 @@ void UIManager::StartWalkAround(const char* eventName) {
 
     RecordRegularAnalytics(eventName);
     showroomTimeStarted = true;
-    // PENDING(showroom views): EnableShowroomTutorialItems();
+    EnableShowroomTutorialItems();
     Hub().adManager->StartWalkingInter();
 }
 
