@@ -8,7 +8,8 @@ namespace {
 
 void BuildSellButtons(Widget& page, UIManager& ui) {
     Widget& row = page.AddWidget("sellButtons").Dock(Anchor::Bottom, 0, 12).Row(16);
-    Kit::ButtonLook look{.tone = Tone::Yellow, .caption = "SELL", .size = {240, 96}, .detail = "", .detailIcon = Icon::Cash};
+    Kit::ButtonLook look{
+        .tone = Tone::Yellow, .caption = "SELL", .size = {240, 96}, .detail = "", .detailIcon = Icon::Cash};
 
     const auto plain = Kit::AddButton(row, "sellShowroomCarButton", look);
     plain->Into(ui.sellShowroomCarButton);
@@ -38,9 +39,12 @@ void BuildCarView(SceneObject& root, GameManager& hub) {
     screen->Hidden().Into(ui.customizationCanvas);
     Widget& page = *screen.page;
 
-    Kit::AddCloseButton(page, "closeCustomizationButton").At(Anchor::TopLeft, 46, -44).Into(ui.closeCustomizationButton);
+    Kit::AddCloseButton(page, "closeCustomizationButton")
+        .At(Anchor::TopLeft, 46, -44)
+        .Into(ui.closeCustomizationButton);
     // It fits beside the counters, which leaves the middle of the screen to the car.
-    ui.showroomIdCard = BuildVehicleCard(page.AddWidget("showroomIdCard").Dock(Anchor::TopLeft, 12, -84).Scaled(0.71f).Hidden());
+    ui.showroomIdCard =
+        BuildVehicleCard(page.AddWidget("showroomIdCard").Dock(Anchor::TopLeft, 12, -84).Scaled(0.71f).Hidden());
 
     Picture& tray = Kit::AddCard(page, "tray", {516, 180}, Tone::Navy).Dock(Anchor::Bottom, 0, 118).Blocking();
     BuildCustomizationPanel(tray, *hub.customizationController);

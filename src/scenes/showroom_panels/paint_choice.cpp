@@ -8,8 +8,9 @@ namespace {
 constexpr Vec2 kButtonSize{150, 64};
 
 void BuildSwatch(Widget& option, AfterKeepItemView& view) {
-    const auto tile = Kit::AddTile(option, "previewButton",
-                                   {.tone = view.isRewarded ? Tone::Yellow : Tone::Sky, .caption = "", .size = {150, 168}});
+    const auto tile =
+        Kit::AddTile(option, "previewButton",
+                     {.tone = view.isRewarded ? Tone::Yellow : Tone::Sky, .caption = "", .size = {150, 168}});
     tile->Dock(Anchor::Top).Into(view.previewButton);
     tile.icon->Named("colorOptionImage").Into(view.colorOptionImage);
     tile.caption->Named("priceText").Into(view.priceText);
@@ -57,7 +58,8 @@ void BuildPaintChoice(SceneObject& root, GameManager& hub) {
     Kit::Animate(*title, Kit::Motion::PopIn).At(Anchor::TopLeft, 190, -84);
     Localize(*title.text, "PICK_A_PAINT");
 
-    Widget& row = Kit::Animate(screen.page->AddWidget("options"), Kit::Motion::PopIn).Dock(Anchor::Bottom, 0, 32).Row(22);
+    Widget& row =
+        Kit::Animate(screen.page->AddWidget("options"), Kit::Motion::PopIn).Dock(Anchor::Bottom, 0, 32).Row(22);
     controller.colorView1 = AddOption(row, "colorView1", controller, false);
     controller.colorView2 = AddOption(row, "colorView2", controller, false);
     controller.textureView = AddOption(row, "textureView", controller, true);

@@ -30,7 +30,8 @@ void BuildSellOffer(SceneObject& root, GameManager& hub) {
     offers.priceMultiplier = tuning.Get<float>("priceMultiplier");
     for (const CarInfo& car : CarCatalog()) offers.carIcons.push_back(Sprite::Of(CarIcon(car.id)));
 
-    const auto panel = Kit::AddPanel(root, "callPanel", {.size = {470, 640}, .ribbon = Tone::Purple, .closeButton = ""});
+    const auto panel =
+        Kit::AddPanel(root, "callPanel", {.size = {470, 640}, .ribbon = Tone::Purple, .closeButton = ""});
     panel->Hidden().Into(offers.callPanel);
     panel.window->At(0, -50);
     Localize(*panel.title, "BUYER_CALLING");

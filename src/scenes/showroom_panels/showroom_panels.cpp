@@ -38,7 +38,8 @@ void BuildWalkingButtons(SceneObject& root, UIManager& ui) {
     addGender("selectMaleButton", Icon::Male, Tone::Sky, ui.selectMaleButton);
     addGender("selectFemaleButton", Icon::Female, Tone::Pink, ui.selectFemaleButton);
 
-    const auto view = Kit::AddButton(page, "viewCarButton", {.caption = "VIEW_CAR", .icon = Icon::Wrench, .size = {300, 92}});
+    const auto view =
+        Kit::AddButton(page, "viewCarButton", {.caption = "VIEW_CAR", .icon = Icon::Wrench, .size = {300, 92}});
     Kit::Animate(*view, Kit::Motion::PopIn).At(Anchor::Bottom, 0, 110).Into(ui.viewCarButton);
     Localize(*view.caption, "VIEW_CAR");
     Kit::AddArrow(*view, "tutorialArrow").At(Anchor::Top, 0, 56).Into(ui.tutorialArrow);

@@ -7,9 +7,9 @@
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/customization/customization_controller.hpp"
 #include "game/showroom/customization/customization_ui_controller.hpp"
-#include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/ui/ui_manager.hpp"
 
 namespace Game {
@@ -105,12 +105,18 @@ bool CustomizationButton::IsFitted() const {
 void CustomizationButton::OnButtonClicked() {
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
     switch (buttonState) {
-        case State::Money: Buy(); break;
-        case State::Reward: Hub().adManager->ShowRewardedAdCustomization({*this, &CustomizationButton::Progress}); break;
+        case State::Money:
+            Buy();
+            break;
+        case State::Reward:
+            Hub().adManager->ShowRewardedAdCustomization({*this, &CustomizationButton::Progress});
+            break;
         case State::Ticket:
             if (Hub().economyManager->TrySpendTicket()) Progress();
             break;
-        case State::Purchased: Fit(); break;
+        case State::Purchased:
+            Fit();
+            break;
     }
     Panel().RecordCustomizationRelatedAnalytics(fmt::format("{}_changed", NameOf(itemType)));
     RefreshCarView();

@@ -40,7 +40,8 @@ public:
 
     /// `item.cost` is the price here, not what the part adds to a car.
     void InitializeButtonFromJson(const CustomizationItem& item, int index, CustomizationType type,
-                                  const Ref<ShowroomCarEntity>& carEntity, const CustomizationItemExtended& extendedItem);
+                                  const Ref<ShowroomCarEntity>& carEntity,
+                                  const CustomizationItemExtended& extendedItem);
     /// Also hides the button until its gift has been won.
     void InitializeGiftButton();
     void UpdateButtonVisuals();

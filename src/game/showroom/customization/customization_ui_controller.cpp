@@ -3,11 +3,11 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/showroom/cars/showroom_car_entity.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/customization/customization_button.hpp"
 #include "game/showroom/customization/customization_controller.hpp"
-#include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
-#include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
@@ -64,9 +64,7 @@ void CustomizationUIController::RebuildRows() {
     InitializeWindowButtons();
 }
 
-void CustomizationUIController::InitializeRimButtons() {
-    InitializeRow(CustomizationType::Rim, rimButtonList);
-}
+void CustomizationUIController::InitializeRimButtons() { InitializeRow(CustomizationType::Rim, rimButtonList); }
 
 void CustomizationUIController::InitializeSpoilerButtons() {
     InitializeRow(CustomizationType::Spoiler, spoilerButtonList);
@@ -118,7 +116,8 @@ void CustomizationUIController::AnnounceChoice(const char* eventName) const {
 }
 
 void CustomizationUIController::ShowRow(const Ref<SceneObject>& row) {
-    for (const Ref<SceneObject>& each : {rimScrollRect, spoilerScrollRect, windowScrollRect}) each->SetActive(each == row);
+    for (const Ref<SceneObject>& each : {rimScrollRect, spoilerScrollRect, windowScrollRect})
+        each->SetActive(each == row);
     customizationPanel->SetActive(static_cast<bool>(row));
     selectionButtonPanel->SetActive(!row);
 }

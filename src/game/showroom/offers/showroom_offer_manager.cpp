@@ -7,8 +7,8 @@
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
-#include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
@@ -42,7 +42,8 @@ void ShowroomOfferManager::ShowSellCarOffer() {
     callPanel->SetActive(true);
     sellCarOfferPanel->SetActive(true);
 
-    offeredCar_ = Tavrin::ArrayExtensionMethods::GetRandom(showroomController->generatedCarList)->Get<ShowroomCarEntity>();
+    offeredCar_ =
+        Tavrin::ArrayExtensionMethods::GetRandom(showroomController->generatedCarList)->Get<ShowroomCarEntity>();
     carIcon->SetSprite(carIcons.at(offeredCar_->carModelID));
     carBoostedPrice = offeredCar_->GetCustomizedCarPrice() * priceMultiplier;
     offerText->SetText(Localized("SELL_FOR_MORE", {FormatFloat(priceMultiplier)}));

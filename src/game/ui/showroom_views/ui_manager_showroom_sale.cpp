@@ -1,13 +1,13 @@
 // Selling a kept car: for its price, for twice that, or for what a buyer has offered.
 
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/avatar/value_bands.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/avatar/value_bands.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
-#include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/podiums/show_room_item.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
@@ -45,9 +45,12 @@ void UIManager::SellInteractedCar() {
 void UIManager::SellInteractedCarDoublePrice() {
     if (Hub().economyManager->TrySpendTicket()) return SoldForDouble();
     Hub().adManager->ShowRewardedAdDoubleSellCar({*this, [this, podium = interactedShowroomItem] {
-        // The player may have stopped waiting for the reward, and sold the car or gone on to another.
-        if (customizationCanvas->IsActiveSelf() && podium == interactedShowroomItem) SoldForDouble();
-    }});
+                                                      // The player may have stopped waiting for the reward, and sold
+                                                      // the car or gone on to another.
+                                                      if (customizationCanvas->IsActiveSelf() &&
+                                                          podium == interactedShowroomItem)
+                                                          SoldForDouble();
+                                                  }});
 }
 
 void UIManager::SoldForDouble() {
