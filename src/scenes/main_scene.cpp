@@ -12,8 +12,8 @@
 #include "scenes/rating/rating.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/showroom/showroom.hpp"
-#include "scenes/tutorials/tutorials.hpp"
 #include "scenes/showroom_panels/showroom_panels.hpp"
+#include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
 
 namespace Scenes {
