@@ -11,17 +11,17 @@ constexpr float kAisleHalfWidth = 1.35f;
 constexpr float kTileSize = kRowLength / 4;
 constexpr float kGroundReach = 70;
 
-const Surface kPlaster{.color = Rgb(0xf3f6fd), .gloss = 0.2f, .emission = 0.45f};
+const Surface kPlaster{.color = Rgb(0xeef4ff), .gloss = 0.2f, .emission = 0.7f};
 const Surface kLawn{.color = Rgb(0x7fd45e)};
 
 /// Two tiles each way, with a streak of reflected light across them.
 TexturePtr FloorTexture() {
     const auto shade = [](Vec2 uv) {
         const Vec2 cell = glm::floor(uv * 2.f), within = glm::abs(glm::fract(uv * 2.f) - 0.5f);
-        const Color tile = Rgb(cell.x == cell.y ? 0xf4f8ff : 0xdde8f9);
+        const Color tile = Rgb(cell.x == cell.y ? 0xe2ebfb : 0xcddbf4);
         const float streak = Clamp01(1 - std::abs(Wrap(uv.x - uv.y + 0.2f, 0.5f) - 0.25f) * 11);
         const float joint = InverseLerp(0.48f, 0.495f, std::max(within.x, within.y));
-        return Lerp(Lerp(tile, kWhite, streak * 0.55f), Rgb(0xbccbe6), joint);
+        return Lerp(Lerp(tile, kWhite, streak * 0.45f), Rgb(0xaebfe0), joint);
     };
     static const TexturePtr texture =
         Texture::Deferred(256, 256, [shade] { return Image::Generate(256, 256, shade); }, {.repeat = true});
@@ -96,6 +96,21 @@ void DrawRows(MeshBuilder& mesh, int rowCount) {
     });
 }
 
+/// The windows as the polished floor mirrors them: slanting panes of light that fade towards the aisle.
+void DrawReflections(MeshBuilder& mesh, int rowCount) {
+    constexpr float kReach = 7.4f, kSlant = 3.2f, kPaneWidth = 2.3f;
+    mesh.Mirrored([&] {
+        for (int pane = 0; pane < 2 * rowCount; ++pane) {
+            const float from = (pane / 2 + 0.5f) * kRowLength + (pane % 2 ? 0.25f : -0.25f - kPaneWidth);
+            mesh.Grid(1, 1, [&](int inner, int far) {
+                return SurfacePoint{
+                    .position = {kFloorHalfWidth - inner * kReach, 0.012f, from + far * kPaneWidth - inner * kSlant},
+                    .tint = kWhite.WithAlpha(inner ? 0.05f : 0.85f)};
+            });
+        }
+    });
+}
+
 void DrawPlanter(MeshBuilder& mesh, float z) {
     const float from = kDoorHalfWidth + 0.9f, width = kFloorHalfWidth - from;
     mesh.Use(kWhiteGloss).RoundedBox({from + width / 2, 0.4f, z}, {width, 0.8f, 1.2f}, 0.12f);
@@ -148,7 +163,7 @@ void DrawPorch(MeshBuilder& mesh) {
 }
 
 void DrawEndWall(MeshBuilder& mesh) {
-    mesh.Use(kPlaster).Box({0, kWallHeight / 2, 0.45f}, {2 * kWallX + 1, kWallHeight, 0.5f});
+    mesh.Use(kSlate).Box({0, kWallHeight / 2, 0.45f}, {2 * kWallX + 1, kWallHeight, 0.5f});
     mesh.Use(kAccent).Box({0, kWallHeight, 0.4f}, {2 * kWallX + 1.4f, 0.7f, 1.1f});
     mesh.Box({0, 0.5f, 0.1f}, {2 * kWallX, 1.2f, 0.3f});
     DrawSignBoard(mesh);
@@ -192,6 +207,11 @@ void BuildPorch(SceneObject& parent, Color accent) { AddStretch(parent, "porch",
 void BuildRows(SceneObject& parent, int rowCount, Color accent) {
     AddStretch(parent, "rows" + std::to_string(rowCount), rowCount * kRowLength, accent,
                [rowCount](MeshBuilder& mesh) { DrawRows(mesh, rowCount); });
+    Material sheen = GlowMaterial(kWhite);
+    sheen.order -= 1;
+    AddShadowlessPiece(
+        parent, "reflections" + std::to_string(rowCount),
+        [rowCount](MeshBuilder& mesh) { DrawReflections(mesh, rowCount); }, sheen);
 }
 
 void BuildGate(SceneObject& parent, Color accent) { AddStretch(parent, "gate", kGateLength, accent, DrawGate); }

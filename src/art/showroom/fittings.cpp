@@ -20,7 +20,7 @@ MeshView& AddShadowlessPiece(SceneObject& parent, const std::string& name, Drawi
     return view;
 }
 
-Material GhostMaterial() { return {.fillAmount = 0, .ghostColor = Rgb(0x7fa6e0, 0.5f)}; }
+Material GhostMaterial() { return {.fillAmount = 0, .ghostColor = Rgb(0x5f86d6, 0.7f)}; }
 
 Material GlowMaterial(Color color) {
     return {.shading = Shading::Unlit, .blend = Blend::Transparent, .color = color, .twoSided = true, .order = -1};

@@ -12,7 +12,7 @@ namespace Art::Hall {
 inline const Surface kWhiteGloss{.color = Rgb(0xf8fbff), .gloss = 0.8f};
 inline const Surface kSlate{.color = Rgb(0x39456f), .gloss = 0.7f};
 inline const Surface kChrome{.color = Rgb(0xe6ecf5), .gloss = 1, .metal = 0.7f};
-inline const Surface kGold{.color = Rgb(0xffc529), .gloss = 1, .metal = 0.45f, .emission = 0.15f};
+inline const Surface kGold{.color = Rgb(0xffc529), .gloss = 1, .metal = 0.35f, .emission = 0.35f};
 inline const Surface kWood{.color = Rgb(0xd99a5b), .gloss = 0.4f};
 inline const Surface kLamp{.color = Rgb(0xfffbe6), .emission = 1};
 // These two take the accent colour, which is the material's paint.

@@ -89,8 +89,10 @@ void DrawDisplayStand(MeshBuilder& mesh) {
 
 void DrawDustSheet(MeshBuilder& mesh) {
     mesh.Use({.color = Rgb(0xffffff), .gloss = 0.35f, .paint = 1});
-    mesh.Pebble({0, 0.28f, 0}, {0.75f, 0.42f, 1.55f}, 0.45f, 12)
-        .Pebble({0, 0.68f, -0.2f}, {0.6f, 0.42f, 0.85f}, 0.7f, 12);
+    mesh.Pebble({0, 0.5f, 0}, {0.72f, 0.28f, 1.55f}, 0.45f, 12)
+        .Pebble({0, 0.8f, -0.2f}, {0.58f, 0.36f, 0.85f}, 0.7f, 12);
+    mesh.Use({Rgb(0x2c3040), 0.3f});
+    for (const float z : {-0.95f, 0.95f}) mesh.Cylinder({-0.78f, 0.28f, z}, {0.78f, 0.28f, z}, 0.28f, 0.28f, 10);
 }
 
 }  // namespace

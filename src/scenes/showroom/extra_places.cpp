@@ -44,7 +44,7 @@ void BuildDecorationArea(const Place& place, Widget& page) {
 }
 
 void BuildSegwayArea(const Place& place, Widget& page, CharMovement& walker) {
-    const Vec3 spot{-place.side * 1.7f, 0, 0};
+    const Vec3 spot{-place.side * 1.4f, 0, -1.2f};
     SceneObject& segway = place.object.AddChild("Segway", spot + kUp * kSegwayAxleHeight).SetLocalEuler({0, 220, 0});
     segway.Add<WhenFirstShown>().action = [&walker] { Spawn([&] { BuildSegwayModel(walker); }); };
     walker.Segway = segway;
@@ -55,10 +55,10 @@ void BuildSegwayArea(const Place& place, Widget& page, CharMovement& walker) {
     area.charMovement = walker;
     area.unlockButton = AddUnlockButton(page, "HALL_RIDE");
     // The segway hides the middle of its pad, so the price goes on the sign.
-    AddPad(*walker.segwayRewardCanvas, area, Tone::Purple);
-    Canvas& sign = AddSign(*walker.segwayRewardCanvas, {0, 2.6f, 1.2f});
-    Kit::AddIcon(sign, "videoIcon", Icon::Video, 54).At(0, 44).Into(area.videoIcon);
-    Kit::AddIcon(sign, "ticketIcon", Icon::Ticket, 54).At(0, 44).Hidden().Into(area.ticketIcon);
+    AddPad(*walker.segwayRewardCanvas, area, Tone::Purple, 3.6f);
+    Canvas& sign = AddSign(*walker.segwayRewardCanvas, {0, 1, 1.7f});
+    Kit::AddIcon(sign, "videoIcon", Icon::Video, 50).At(0, 42).Into(area.videoIcon);
+    Kit::AddIcon(sign, "ticketIcon", Icon::Ticket, 50).At(0, 42).Hidden().Into(area.ticketIcon);
     Localize(*Kit::AddBadge(sign, "title", "", {.tone = Tone::Purple, .icon = Icon::Bolt, .height = 42}).text,
              "HALL_RIDE");
 }

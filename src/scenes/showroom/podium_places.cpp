@@ -4,6 +4,7 @@
 #include "art/showroom/podiums.hpp"
 #include "art/world/idle_motion.hpp"
 #include "engine/render/world_sprite.hpp"
+#include "game/core/hub/layers.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
@@ -19,26 +20,34 @@ namespace {
 const Vec3 kSignPosition{0, 1.6f, -0.9f};
 /// The way that the view of a podium on the right looks: across the hall rather than down it, where all the cars are.
 constexpr float kViewYaw = 60;
+constexpr float kFittingAimHeight = 0.3f;
 
 SceneObject& AddGearIcon(const Place& place) {
     SceneObject& holder = place.object.AddChild("gearIconHolder", PadPosition(place) * 0.82f + kUp * 0.9f);
-    auto& icon = holder.Add<WorldSprite>();
-    icon.sprite = SpriteOf(Icon::Gear);
-    icon.size = Vec2(0.9f);
-    icon.facesCamera = true;
+    holder.layer = Layers::kShowroomSigns;
+    const auto addPicture = [&holder](const Sprite& sprite, float size, int order) {
+        auto& picture = holder.Add<WorldSprite>();
+        picture.sprite = sprite;
+        picture.size = Vec2(size);
+        picture.facesCamera = true;
+        picture.drawOrder = order;
+    };
+    addPicture(SpriteOf(Plate::RoundButton, Tone::Green), 1.15f, 2);
+    addPicture(SpriteOf(Icon::Gear), 0.72f, 3);
     holder.Add<IdleMotion>().bobHeight = 0.1f;
     holder.SetActive(false);
     return holder;
 }
 
-/// What every podium has, without its looks.
-ShowRoomItem& AddPodium(const Place& place, std::string name) {
+/// What every podium has, without its looks. The lower its camera aims, the more room is left under the car for a
+/// panel.
+ShowRoomItem& AddPodium(const Place& place, std::string name, float aimHeight) {
     SceneObject& object = place.object.AddChild(std::move(name));
     auto& podium = object.Add<ShowRoomItem>();
     podium.carPositionObject = object.AddChild("carPositionObject", kUp * Hall::kPodiumHeight);
     podium.carPositionObject->SetLocalEuler({0, 180 + place.side * 28, 0});
     const Quat view = FromEuler({22, place.side * kViewYaw, 0});
-    podium.cameraTargetPosition = object.AddChild("cameraTargetPosition", kUp * 0.3f - view * kForward * 11.5f);
+    podium.cameraTargetPosition = object.AddChild("cameraTargetPosition", kUp * aimHeight - view * kForward * 11.5f);
     podium.cameraTargetPosition->SetLocalRotation(view);
     podium.visitorPosition = object.AddChild("visitorPosition", {-place.object.LocalPosition().x, 0, -1.5f});
     podium.blastConfettiParticle = BuildEffect(object, "confetti", kUp).emitter;
@@ -47,8 +56,8 @@ ShowRoomItem& AddPodium(const Place& place, std::string name) {
 }
 
 /// One that the walker can step up to, to view its car.
-ShowRoomItem& AddCarPodium(const Place& place, std::string name) {
-    ShowRoomItem& podium = AddPodium(place, std::move(name));
+ShowRoomItem& AddCarPodium(const Place& place, std::string name, float aimHeight = 1.5f) {
+    ShowRoomItem& podium = AddPodium(place, std::move(name), aimHeight);
     podium.gearIconHolder = AddGearIcon(place);
     podium.Object().tag = ShowroomTags::kPodium;
     auto& trigger = podium.Object().Add<BoxCollider>();
@@ -114,7 +123,7 @@ UnlockableItem& BuildLockedPodium(const Place& place) {
 }
 
 ShowRoomItem& BuildCustomizationPodium(const Place& place) {
-    ShowRoomItem& podium = AddPodium(place, "customizationPodium");
+    ShowRoomItem& podium = AddPodium(place, "customizationPodium", kFittingAimHeight);
     Hall::BuildPodium(place.object, place.accent);
     Hall::BuildTurntable(*podium.carPositionObject, place.accent);
     SceneObject& studio = FaceView(Hall::BuildTuningStudio(place.object, place.accent), place);
@@ -126,7 +135,7 @@ ShowRoomItem& BuildCustomizationPodium(const Place& place) {
 
 void BuildSpecialCar(const Place& place) {
     const Color gold = Palette::Of(Tone::Yellow).base;
-    ShowRoomItem& podium = AddCarPodium(place, "specialCarPodium");
+    ShowRoomItem& podium = AddCarPodium(place, "specialCarPodium", kFittingAimHeight);
     podium.regularSlot = false;
     Hall::BuildPodium(place.object, gold);
     Hall::BuildTurntable(*podium.carPositionObject, gold);
@@ -150,10 +159,10 @@ void BuildSpecialCar(const Place& place) {
 
     area.fillObject = place.object.AddChild("fillObject");
     AddRewardedPad(*area.fillObject, area);
-    Canvas& sign = AddSign(*area.fillObject, {0, 3.4f, 0});
-    Localize(sign.AddLabel("title", "", Kit::Coloured(32, Tone::Yellow)).At(0, 24).Sized(200, 44), "HALL_SPECIAL_CAR");
+    Canvas& sign = AddSign(*area.fillObject, {0, 2.6f, 0});
+    Localize(sign.AddLabel("title", "", Kit::Coloured(32, Tone::Yellow)).At(0, 0).Sized(200, 44), "HALL_SPECIAL_CAR");
     const auto views = Kit::AddBadge(sign, "views", "0/2", {.tone = Tone::Purple, .height = 44});
-    views->At(0, -20);
+    views->At(0, -44);
     views.text->Named("rewardWatchTimeText").Into(area.rewardWatchTimeText);
 }
 

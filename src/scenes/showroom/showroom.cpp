@@ -101,10 +101,10 @@ private:
         auto& blocker = arch.Add<AreaBlocker>();
         blocker.blockageLiftLevel = section.levelIndex;
         blocker.blockageObstacle = arch.Add<NavigationObstacle>();
-        blocker.blockageObstacle->size = {2 * kFloorHalfWidth, 1, 0.8f};
+        blocker.blockageObstacle->size = {2 * kFloorHalfWidth, 1, 2.4f};
         blocker.blockageVisuals = BuildRopeBarrier(arch);
         blocker.levelText =
-            AddIconSign(*blocker.blockageVisuals, {0, 2.6f, 0.2f}, Icon::Lock, Tone::Red).Named("blockerText");
+            AddIconSign(*blocker.blockageVisuals, {0, 2.7f, 0.3f}, Icon::Lock, Tone::Red).Named("blockerText");
         blocker.levelText->FontSized(22).Wrapped();
         controller_.areaBlockerList.emplace_back(blocker);
     }

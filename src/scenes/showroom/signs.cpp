@@ -1,21 +1,22 @@
 #include "scenes/showroom/signs.hpp"
 
 #include "engine/navigation/navigation.hpp"
+#include "game/core/hub/layers.hpp"
 #include "game/showroom/unlock_areas/rewarded_area.hpp"
 
 namespace Scenes {
 
 Vec3 PadPosition(const Place& place) { return {-place.side * 2.75f, 0, -2.9f}; }
 
-Widget& AddPad(SceneObject& parent, FillArea& area, Tone tone) {
+Widget& AddPad(SceneObject& parent, FillArea& area, Tone tone, float width) {
     auto& trigger = area.Object().Add<SphereCollider>();
     trigger.isTrigger = true;
     trigger.center = kUp * 0.5f;
-    trigger.radius = 0.8f;
+    trigger.radius = width / 2 - 0.5f;
     area.fillTime = ShowroomPlan().fillSeconds;
 
     const Shades& shades = Palette::Of(tone);
-    Canvas& pad = AddWorldCanvas(parent, "pad", {100, 100}, 2.6f);
+    Canvas& pad = AddWorldCanvas(parent, "pad", {100, 100}, width);
     pad.Object().SetPosition(area.Object().Position() * Vec3(1, 0, 1) + kUp * 0.07f).SetEuler({90, 0, 0});
     pad.AddPicture("edge", SpriteOf(Decor::Circle)).Fill().Tinted(shades.outline);
     pad.AddPicture("face", SpriteOf(Decor::Circle)).Fill(4).Tinted(shades.base);
@@ -31,9 +32,10 @@ void AddRewardedPad(SceneObject& parent, RewardedArea& area) {
     Kit::AddIcon(pad, "ticketIcon", Icon::Ticket, 56).Hidden().Into(area.ticketIcon);
 }
 
-Canvas& AddSign(SceneObject& parent, Vec3 position, float width) {
-    Canvas& sign = AddWorldCanvas(parent, "sign", {200, 160}, width);
+Canvas& AddSign(SceneObject& parent, Vec3 position) {
+    Canvas& sign = AddWorldCanvas(parent, "sign", {200, 160}, 4.2f);
     sign.sortingOrder = 1;
+    sign.Object().layer = Layers::kShowroomSigns;
     sign.Object().SetLocalPosition(position).SetEuler({40, 0, 0});
     return sign;
 }

@@ -96,7 +96,9 @@ CharMovement& BuildShowroomWalker(SceneObject& parent, Vec3 start, ShowroomHall&
     walker.characterCamera = BuildHallCamera(parent, "characterCamera", hall, 60);
     // Aimed ahead of the walker, since there is more to see where it is going.
     walker.characterCamera->SetLocalRotation(LookRotation(kForward * 3.5f - plan.cameraOffset));
-    walker.characterCamera->Get<Camera>()->nearPlane = 2;
+    Camera& camera = *walker.characterCamera->Get<Camera>();
+    camera.nearPlane = 2;
+    camera.cullingMask |= LayerBit(Layers::kShowroomSigns);
     auto& follower = walker.characterCamera->Add<CamFollower>();
     follower.Target = object;
     follower.FollowOffset = plan.cameraOffset;

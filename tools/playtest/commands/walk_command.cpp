@@ -1,102 +1,13 @@
-#include "engine/core/screen.hpp"
-#include "engine/physics/collider.hpp"
-#include "game/core/hub/game_manager.hpp"
-#include "game/showroom/walker/char_movement.hpp"
+#include "engine/core/math.hpp"
+#include "playtest/bots/walk_bot.hpp"
 #include "playtest/command.hpp"
-#include "playtest/driver.hpp"
 
 namespace Playtest {
 namespace {
 
-/// Where the finger comes down: clear of the showroom's buttons.
-const Vec2 kThumb{0.5f, 0.55f};
-constexpr float kPush = 0.1f;
-
-/// The triggers of the objects of that name or tag.
-void CollectAreas(const SceneObject& object, const std::string& name, std::vector<Ref<Collider>>& areas) {
-    auto* trigger = object.name == name || object.tag == name ? object.GetInTree<Collider>() : nullptr;
-    if (trigger) areas.emplace_back(trigger);
-    for (const auto& child : object.Children()) CollectAreas(*child, name, areas);
-}
-
-/// Steers the walker by the joystick. It keeps to the aisle for as long as it can, so as to step on no other area.
-class Walk {
-public:
-    Walk(Driver& driver, Game::CharMovement& walker, Collider& area) : driver_(driver), walker_(walker), area_(area) {}
-
-    /// Answers whether it got there.
-    bool Run() {
-        const Vec3 goal = area_.WorldVolume().center;
-        if (!area_.IsRunning() || goal.y > 10) return false;
-        const float aisle = walker_.defaultCharPosition.x;
-        // An area that the walker stands in already is entered anew.
-        const bool arrived = Go({aisle, Position().y}) && Go({aisle, goal.z}) && Go({goal.x, goal.z});
-        if (driver_.IsFingerDown()) driver_.Up();
-        driver_.Wait(0.05);
-        return arrived || entered_;
-    }
-
-private:
-    Vec2 Position() const { return {walker_.Object().Position().x, walker_.Object().Position().z}; }
-
-    bool IsInside() const {
-        const Volume core{.center = walker_.Object().Position() + kUp * 0.5f, .radius = 0.05f};
-        return FirstTouch(core, Vec3(0), area_.WorldVolume()).has_value();
-    }
-
-    /// False when the walk is over: the walker has entered the area, or is stuck.
-    bool Go(Vec2 point) {
-        float nearest = glm::distance(Position(), point);
-        for (double stuckFor = 0; stuckFor < 1.5; stuckFor += driver_.FrameSeconds()) {
-            // The exit ends the walk as soon as it is touched.
-            if (!walker_.movementEnabled) {
-                entered_ = FirstTouch(walker_.playerCollider->WorldVolume(), Vec3(0), area_.WorldVolume()).has_value();
-                return false;
-            }
-            const bool inside = IsInside();
-            entered_ = inside && !wasInside_;
-            wasInside_ = inside;
-            if (entered_) return false;
-
-            const float distance = glm::distance(Position(), point);
-            if (distance < std::max<double>(0.2, walker_.RunSpeed * driver_.FrameSeconds())) return true;
-            if (distance < nearest - 0.05f) {
-                nearest = distance;
-                stuckFor = 0;
-            }
-            Push((point - Position()) / distance);
-        }
-        return false;
-    }
-
-    void Push(Vec2 way) {
-        // An advertisement can take the joystick from the finger.
-        if (driver_.IsFingerDown() && !walker_.variableJoystick->IsHeld()) driver_.Up();
-        if (!driver_.IsFingerDown()) driver_.Down(kThumb);
-        const Screen& screen = Service<Screen>();
-        driver_.Move(kThumb + way * Vec2(kPush, -kPush * screen.width / screen.height));
-    }
-
-    Driver& driver_;
-    Game::CharMovement& walker_;
-    Collider& area_;
-    bool wasInside_ = true;
-    bool entered_ = false;
-};
-
 const Command kWalk("walk", [](Driver& driver, Arguments& arguments, Answer&) {
     const std::string name = arguments.Word();
-    const std::size_t index = ToInt(arguments.NumberOr(0));
-    const auto walking = [] {
-        return Game::GameManager::instance && Game::Hub().showroomCharReference->movementEnabled;
-    };
-    if (!driver.RunUntil(walking, 10)) throw std::runtime_error("the walker is not in the showroom");
-
-    Game::CharMovement& walker = *Game::Hub().showroomCharReference;
-    std::vector<Ref<Collider>> areas;
-    CollectAreas(*walker.Object().Parent(), name, areas);
-    if (index >= areas.size()) throw std::runtime_error("no area is called " + name);
-    if (!Walk(driver, walker, *areas[index]).Run()) throw std::runtime_error(name + " can't be reached");
+    WalkTo(driver, name, Engine::ToInt(arguments.NumberOr(0)));
 });
 
 }  // namespace
