@@ -120,6 +120,7 @@ TEST_F(AdQuality, ABlockedBannerIsDestroyedAndWatchedAnew) {
 }
 
 struct UnusableService {
+    const char* name;
     const char* catalog;
     const char* error;
 };
@@ -138,10 +139,10 @@ TEST_P(AdQualityUnusable, EveryAdIsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdQualityUnusable,
-    testing::Values(UnusableService{R"({"appharbr-sdk-config": {"Enabled": false}})", nullptr},
-                    UnusableService{R"({"appharbr-sdk-config": {"AndroidApiKey": ""}})", "AndroidApiKey not set"},
-                    UnusableService{"{}", "AppHarbr initialization failed with error: Refused"}),
-    [](const auto& info) { return std::array{"Disabled", "NoKey", "StartFails"}.at(info.index); });
+    testing::Values(UnusableService{"Disabled", R"({"appharbr-sdk-config": {"Enabled": false}})", nullptr},
+                    UnusableService{"NoKey", R"({"appharbr-sdk-config": {"AndroidApiKey": ""}})", "AndroidApiKey not set"},
+                    UnusableService{"StartFails", "{}", "AppHarbr initialization failed with error: Refused"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(AdMonitoring, FullScreenUnitsArePreBidOnceBannersAlwaysAndSilenceOnlyDelaysTheLoad) {
     auto& bidder = Install<ScriptedPreBid, IPreBidPlugin>();

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/time.hpp"
 #include "sdk/ads/ad_quality/ad_quality_plugin.hpp"
 #include "sdk/ads/mediation/mediation_plugin.hpp"
 #include "sdk/ads/pre_bid/pre_bid_plugin.hpp"
