@@ -67,12 +67,12 @@ TEST_F(Ads, TheBannerComesWithTheSecondLevelAndCoversNoControl) {
 TEST_F(Ads, InterstitialsComeBetweenLevelsButNotAfterEveryFifth) {
     Configure(R"({"IS_TIMER_DAY_ONE": 1, "BONUS_LEVEL_FREQUENCY": 0})");
     Do("set LoopingLevels 3");
-    for (const int expected : {1, 1}) {
+    for (const char* level : {"the fourth", "the fifth"}) {
         Do("play 1");
         Do("wait 1.5");
         if (IsVisible("adCloseButton")) Do("tap adCloseButton");
         Do("wait 0.1");
-        EXPECT_EQ(Saved<int>("InterCount"), expected);
+        EXPECT_EQ(Saved<int>("InterCount"), 1) << "After " << level;
     }
 }
 

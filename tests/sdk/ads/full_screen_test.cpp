@@ -106,8 +106,8 @@ TEST_F(FullScreenAds, AFailedShowLoadsAgainOnceTheDeviceIsOnline) {
     Service<Network>().forced = true;
     RunSeconds(1.1);
     EXPECT_TRUE(Bridge().IsInterstitialAvailable());
-    EXPECT_THAT(TakeEvents(),
-                IsSupersetOf({"interstitial_ad_show_failed", "load_started", "load_succeeded", "interstitial_ad_ready"}));
+    EXPECT_THAT(TakeEvents(), IsSupersetOf({"interstitial_ad_show_failed", "load_started", "load_succeeded",
+                                            "interstitial_ad_ready"}));
 }
 
 TEST_F(FullScreenAds, ASubscriberThatThrowsCostsNeitherTheRewardNorTheNextAd) {
@@ -135,7 +135,8 @@ TEST_F(FullScreenAds, APluginThatNeverStartsLeavesTheSdkRunningWithoutAds) {
 
 TEST_F(FullScreenAds, AFormatWithoutAProviderAnswersEveryRequestAndNeverLoads) {
     Start(R"({"sdk-ads-rewarded-waterfall": {"MaxWaterfallAttempts": 2147483647, "ExtraLoadAttempts": 0}})");
-    const auto bare = std::make_shared<Adverts>(*Tavrin::Sdk::Configuration::Config::Service(), nullptr, nullptr, nullptr);
+    const auto bare =
+        std::make_shared<Adverts>(*Tavrin::Sdk::Configuration::Config::Service(), nullptr, nullptr, nullptr);
     runtime->Provide(bare);
     Detach(bare->InitializeAsync());
     bare->Banner().LoadAd(std::nullopt);

@@ -31,7 +31,8 @@ TEST_F(AdMonitoring, AMonitorThatFailsIsLoggedAndHasNoVote) {
     EXPECT_TRUE(alone.ValidateAdLoadAsync("rv").Result());
     EXPECT_TRUE(alone.ValidateAdCanShow("rv"));
     alone.AdLoadConsumed("rv");
-    EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(4), Each(HasSubstr("Exception while calling IRewardedAdMonitor."))));
+    EXPECT_THAT(TakeErrors(),
+                AllOf(testing::SizeIs(4), Each(HasSubstr("Exception while calling IRewardedAdMonitor."))));
 
     const auto stern = std::make_shared<SternMonitor>();
     AdMonitorBundle both(AdType::RewardedVideo, {broken, stern, broken}, logger);
@@ -140,7 +141,8 @@ TEST_P(AdQualityUnusable, EveryAdIsAccepted) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdQualityUnusable,
     testing::Values(UnusableService{"Disabled", R"({"appharbr-sdk-config": {"Enabled": false}})", nullptr},
-                    UnusableService{"NoKey", R"({"appharbr-sdk-config": {"AndroidApiKey": ""}})", "AndroidApiKey not set"},
+                    UnusableService{"NoKey", R"({"appharbr-sdk-config": {"AndroidApiKey": ""}})",
+                                    "AndroidApiKey not set"},
                     UnusableService{"StartFails", "{}", "AppHarbr initialization failed with error: Refused"}),
     [](const auto& info) { return info.param.name; });
 

@@ -134,8 +134,8 @@ TEST_F(AdReports, RevenueThatThePluginDoesNotKnowIsZero) {
 }
 
 TEST_F(AdReports, AnAdThatWasOpenAtAKillIsReportedOnceInItsOwnFormat) {
-    Store().SetString(kOpenAdKey,
-                      R"({"AdType":4,"PlacementId":"is","WasClicked":false,"Timestamp":"2026-01-01T10:00:00.1234567Z"})");
+    Store().SetString(
+        kOpenAdKey, R"({"AdType":4,"PlacementId":"is","WasClicked":false,"Timestamp":"2026-01-01T10:00:00.1234567Z"})");
     Start();
     EXPECT_EQ(std::ranges::count(TakeEvents(), "app_killed_during_ad"), 1);
     EXPECT_THAT(dataOf["app_killed_during_ad"],

@@ -13,7 +13,8 @@ using Dummy::LoadAdPromptContainer;
 class TestAds : public AdsTest {
 protected:
     void StartWith(const std::string& settings) {
-        Start(R"({"sdk-ads-ad-provider-selection": {"ForceDummyAdsOnDevice": true}, "sdk-ads-dummy": )" + settings + "}");
+        Start(R"({"sdk-ads-ad-provider-selection": {"ForceDummyAdsOnDevice": true}, "sdk-ads-dummy": )" + settings +
+              "}");
     }
 
     static std::vector<VisibleWidget> Visible(const char* name) { return Service<Interface>().VisibleWidgets(name); }

@@ -4,7 +4,10 @@ namespace Tavrin::Sdk::MediationMax {
 namespace {
 
 /// As a coroutine, it turns a throw at the call into a failed task.
-Task<> StartBeforeAdLoad(IAdMonitor& monitor, AdLoad load) { co_await monitor.BeforeAdLoadAsync(load); }
+Task<> StartBeforeAdLoad(IAdMonitor& monitor, AdLoad load) {
+    const Task<> work = monitor.BeforeAdLoadAsync(std::move(load));
+    co_await work;
+}
 
 }  // namespace
 
