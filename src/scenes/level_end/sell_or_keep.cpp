@@ -34,8 +34,8 @@ void BuildSellOrKeep(Widget& page, UIManager& ui) {
     AddSellButton(both, "sellButton", -kButtonX, ui).Into(ui.sellButton);
     const auto keep = AddChoice(both, "keepButton", {.caption = "KEEP", .icon = Icon::Garage, .size = kButtonSize});
     keep->At(Anchor::Bottom, kButtonX, kButtonY).Into(ui.keepButton);
-    Kit::AddArrow(*keep, "tutorialAnimatedArrowOnKeepButton")
-        .At(Anchor::Top, 40, 56)
+    Kit::AddArrow(*keep, "tutorialAnimatedArrowOnKeepButton", Kit::Pointing::Down, 68)
+        .At(Anchor::Top, 96, 22)
         .Into(ui.tutorialAnimatedArrowOnKeepButton);
 
     AddSellButton(AddChoiceScreen(page, "onlySellCanvas", ui.onlySellCanvas), "sellButtonAlternative", 0, ui)

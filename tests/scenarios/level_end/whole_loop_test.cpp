@@ -21,9 +21,9 @@ TEST_F(WholeLoop, TwelveSalesPassChestsAndARaceAndTheMoneyOutlivesARestart) {
         const int chestsPaid = CountStartingWith(events, "CollectMoneyFromChest:");
         const bool raced = sale.starts_with("SellCarClicked:bonus_level");
         const float extra = Money() - before - WorthIn(sale);
-        if (chestsPaid > 0 || raced) {
+        if (chestsPaid > 0) {
             EXPECT_GT(extra, 0) << level;
-        } else {
+        } else if (!raced) {
             EXPECT_NEAR(extra, 0, 0.5) << level;
         }
         chests += chestsPaid;

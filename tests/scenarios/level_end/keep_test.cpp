@@ -1,0 +1,90 @@
+#include "engine/text/strings.hpp"
+#include "scenarios/level_end/level_end_scenario.hpp"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::StartsWith;
+
+class Keeping : public Testing::LevelEndScenario {
+protected:
+    /// More cars than there are open podiums: the cheapest model in every finish.
+    void FillShowroom() {
+        std::string header = "\3";
+        std::string entries = "0;-999;-1;-1;-1";
+        header += static_cast<char>(entries.size());
+        for (int paint = 0; paint < 12; ++paint) {
+            const std::string entry = fmt::format("0;{};-1;-1;-1", paint);
+            header += static_cast<char>(entry.size());
+            entries += entry;
+        }
+        Do(fmt::format("set CarList \"{}|{}\"", Engine::EncodeBase64(header), entries));
+    }
+
+    int CarsOwned() { return static_cast<int>(std::ranges::count(Saved<std::string>("CarList").value_or(""), ';')) / 4; }
+};
+
+TEST_F(Keeping, AKeptCarIsSavedOnceAndTheWalkAroundBeginsByItself) {
+    const float worth = DriveToCar();
+    const float money = Money();
+    Hammer("keepButton");
+    Do("until showroomExitButton 10");
+    EXPECT_EQ(CarsOwned(), 1);
+    EXPECT_EQ(Saved<float>("NetWorth"), worth);
+    EXPECT_EQ(Money(), money);
+    EXPECT_THAT(Events(), Contains("ForcedWalkaround_AB:level_1"));
+}
+
+TEST_F(Keeping, TheTutorialAllowsOnlyKeepingAndWalkingAround) {
+    Configure(R"({"ENABLE_NEW_FTUE": true, "FORCE_SHOWROOM_AFTER_KEEPING": false})");
+    DriveToCar();
+    EXPECT_FALSE(IsTappable("sellButton"));
+    EXPECT_TRUE(IsVisible("tutorialAnimatedArrowOnKeepButton"));
+    Do("tap keepButton");
+    Do("until walkAroundButton 10");
+    EXPECT_FALSE(IsTappable("nextLevelButton"));
+    EXPECT_TRUE(IsVisible("tutorialAnimatedArrowOnWalkAroundButton"));
+    Do("tap walkAroundButton");
+    Quit();
+
+    Do("set CarList null");
+    DriveToCar();
+    EXPECT_TRUE(IsTappable("sellButton"));
+}
+
+TEST_F(Keeping, AForcedWalkAroundEndsTheTutorialToo) {
+    Configure(R"({"ENABLE_NEW_FTUE": true})");
+    Do("play 1 keep");
+    EXPECT_EQ(Saved<int>("FirstTimeKeepTutorialCompleted"), 1);
+}
+
+TEST_F(Keeping, AFullShowroomTakesOneMoreCarForOneTicket) {
+    FillShowroom();
+    Do("set AdTicket 2");
+    DriveToCar();
+    const int owned = CarsOwned();
+    EXPECT_TRUE(IsVisible("showroomIsFullText"));
+    EXPECT_FALSE(IsVisible("keepButton"));
+    Hammer("keepAnywayButton");
+    Do("until showroomExitButton 10");
+    EXPECT_EQ(Tickets(), 1);
+    EXPECT_EQ(CarsOwned(), owned + 1);
+}
+
+TEST_F(Keeping, AnOwnedCarCanOnlyBeSoldEvenAfterAFullShowroom) {
+    FillShowroom();
+    DriveToCar();
+    Do("tap keepAnywayButton");
+    Do("tap adLeaveButton");
+    Do("tap sellButtonKeepAnywayCanvasAlternative");
+    Do("play 0");
+
+    Do("drive worst");
+    Do("set ChestKeyCount 0");
+    Do("until sellButtonAlternative");
+    EXPECT_TRUE(IsVisible("alreadyHaveText"));
+    EXPECT_FALSE(IsVisible("keepAnywayButton") || IsVisible("showroomIsFullText"));
+    EXPECT_THAT(Events(), Contains(StartsWith("AlreadyHaveCar:level_2:0_")));
+}
+
+}  // namespace
