@@ -21,7 +21,9 @@ protected:
         Do(fmt::format("set CarList \"{}|{}\"", Engine::EncodeBase64(header), entries));
     }
 
-    int CarsOwned() { return static_cast<int>(std::ranges::count(Saved<std::string>("CarList").value_or(""), ';')) / 4; }
+    int CarsOwned() {
+        return static_cast<int>(std::ranges::count(Saved<std::string>("CarList").value_or(""), ';')) / 4;
+    }
 };
 
 TEST_F(Keeping, AKeptCarIsSavedOnceAndTheWalkAroundBeginsByItself) {
@@ -33,6 +35,11 @@ TEST_F(Keeping, AKeptCarIsSavedOnceAndTheWalkAroundBeginsByItself) {
     EXPECT_EQ(Saved<float>("NetWorth"), worth);
     EXPECT_EQ(Money(), money);
     EXPECT_THAT(Events(), Contains("ForcedWalkaround_AB:level_1"));
+
+    Do("tap showroomExitButton");
+    Do("play 0");
+    Do("wait 2");
+    EXPECT_FALSE(IsVisible("showroomExitButton"));
 }
 
 TEST_F(Keeping, TheTutorialAllowsOnlyKeepingAndWalkingAround) {
@@ -50,6 +57,16 @@ TEST_F(Keeping, TheTutorialAllowsOnlyKeepingAndWalkingAround) {
     Do("set CarList null");
     DriveToCar();
     EXPECT_TRUE(IsTappable("sellButton"));
+}
+
+TEST_F(Keeping, TheWalkAroundOfferMakesWayForAPodium) {
+    Configure(R"({"FORCE_SHOWROOM_AFTER_KEEPING": false})");
+    DriveToCar();
+    Do("tap keepButton");
+    Do("until nextLevelButton 10");
+    Do("walk Podium 0");
+    Do("until viewCarButton 1");
+    EXPECT_FALSE(IsVisible("nextLevelButton"));
 }
 
 TEST_F(Keeping, AForcedWalkAroundEndsTheTutorialToo) {

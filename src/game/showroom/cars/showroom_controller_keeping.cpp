@@ -38,7 +38,9 @@ void ShowroomController::SaveNewCarToShowroom() {
     }
     Invoke(&ShowroomController::LateCallShowroomUI, 1);
     Invoke(&ShowroomController::LatePopShowroomItemConfetti, 0.5f);
-    Invoke(&ShowroomController::LateEnableShowroomCharacter, 1);
+    // A forced walk-around starts the walker itself. One that could leave before then would be started in the next
+    // level.
+    if (!DVR::FORCE_SHOWROOM_AFTER_KEEPING()) Invoke(&ShowroomController::LateEnableShowroomCharacter, 1);
 }
 
 Routine ShowroomController::OfferPaintChoice() {
