@@ -86,7 +86,14 @@ void Driver::Tap(std::string_view name, int index) {
     if (!RunUntil([&] { return (widget = Find(name, index)) && widget->tappable; }, 10)) {
         throw std::runtime_error(fmt::format("{} stays {}", name, widget ? "disabled or covered" : "hidden"));
     }
-    Tap(CentreOf(*widget));
+    if (fingerDown_) Up();
+    const Vec2 point = CentreOf(*widget);
+    Down(point);
+    // A panel that is springing open can carry the widget out from under the finger.
+    widget = Find(name, index);
+    if (widget && !widget->rect.Contains(ToPixel(point)))
+        Service<Input>().FingerMove(kFinger, ToPixel(CentreOf(*widget)));
+    Up();
 }
 
 Image Driver::Draw() { return Renderer().DrawToImage(Service<Screen>().width, Service<Screen>().height); }

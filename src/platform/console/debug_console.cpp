@@ -75,6 +75,16 @@ void ShowTree(Bindings bindings, std::size_t from) {
     }
 }
 
+/// The current window, or everything while a colour picker is open.
+Rect TouchBounds() {
+    if (ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopup)) return Rect::FromCorners({0, 0}, {1, 1});
+    const auto share = [whole = ImGui::GetIO().DisplaySize](ImVec2 points) {
+        return Vec2(points.x / whole.x, points.y / whole.y);
+    };
+    const Vec2 corner = share(ImGui::GetWindowPos());
+    return Rect::FromCorners(corner, corner + share(ImGui::GetWindowSize()));
+}
+
 }  // namespace
 
 DebugConsole::DebugConsole(const GlContext& context) {
@@ -91,10 +101,9 @@ DebugConsole::~DebugConsole() {
 
 bool DebugConsole::Handle(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
-    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) return io.WantCaptureKeyboard;
+    if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) return ImGui::GetIO().WantCaptureKeyboard;
     // The game ignores the moves of a finger that it never saw come down.
-    return event.type == SDL_FINGERDOWN && io.WantCaptureMouse;
+    return event.type == SDL_FINGERDOWN && bounds_.Contains({event.tfinger.x, event.tfinger.y});
 }
 
 void DebugConsole::Draw() {
@@ -106,6 +115,7 @@ void DebugConsole::Draw() {
         ShowTree(Service<DebugBindings>().All(), 0);
         ImGui::PopItemWidth();
     }
+    bounds_ = TouchBounds();
     ImGui::End();
     ImGui::Render();
     painter_->Draw(*ImGui::GetDrawData());

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/math.hpp"
 #include "platform/gl/gl_context.hpp"
+#include "platform/prelude.hpp"
 
 union SDL_Event;
 
@@ -24,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<OverlayPainter> painter_;
+    Rect bounds_;  ///< Of what takes touches, in fractions of the window from its top left.
 };
 
 }  // namespace Platform

@@ -45,7 +45,7 @@ void AddCamera(AvatarController& avatar) {
     SceneObject& rig = *avatar.wheelAndCamera;
     avatar.cameraTransformDefault = rig.AddChild("cameraTransformDefault", kEye).SetLocalEuler({12, 0, 0});
     avatar.cameraLastPosition = rig.AddChild("cameraLastPosition").SetLocalEuler({12, 0, 0});
-    avatar.targetCamRotation = {36, 0, 0};
+    avatar.targetCamRotation = {30, 0, 0};
 
     SceneObject& object = rig.AddChild("cameraTransform", kEye);
     Camera& camera = object.Add<Camera>();

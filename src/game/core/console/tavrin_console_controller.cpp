@@ -10,6 +10,7 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/meta/runtime/game_save.hpp"
+#include "game/ui/ui_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
 
 namespace Game {
@@ -93,6 +94,7 @@ void TavrinConsoleController::SetBannerDisabled(bool disabled) {
 void TavrinConsoleController::LoadSelectedLevel() {
     Hub().levelManager->currentLevelIndex = selectedLevel_ - 1;
     Hub().levelManager->LoadNextLevel();
+    Hub().uiManager->EnableAndSetLevelText();
     Invoke(&TavrinConsoleController::InitPlayerPropertiesAfterLoad, kRetuneDelay);
 }
 
