@@ -1,6 +1,7 @@
 #include "art/showroom/building.hpp"
 
 #include "art/showroom/fittings.hpp"
+#include "art/world/props.hpp"
 
 namespace Art::Hall {
 namespace {
@@ -81,6 +82,17 @@ void DrawWindow(MeshBuilder& mesh, int row) {
 void DrawPillar(MeshBuilder& mesh, float z) {
     mesh.Use(kSlate).Box({kWallX - 0.1f, kWallHeight / 2, z}, {0.5f, kWallHeight, 0.9f});
     mesh.Use(kAccentLight).Box({kWallX - 0.36f, 4.3f, z}, {0.06f, 5, 0.2f});
+}
+
+/// The park beyond the right wall, which only wide screens show.
+void DrawPark(MeshBuilder& mesh, int row) {
+    constexpr std::uint32_t kLeaves[] = {0x45bd55, 0x6ad45c, 0xff9ac4, 0x2fa85a};
+    for (int rank = 0; rank < 4; ++rank) {
+        const int variety = row * 3 + rank * 5;
+        const Vec3 at(kWallX + 10 + 9 * rank + variety % 3, 0, (row + 0.25f + rank % 2 * 0.5f) * kRowLength);
+        mesh.At(at, {0, variety * 50, 0}, Vec3(1 + 0.12f * (variety % 3)),
+                [&] { FindSceneryProp("tree")->draw(mesh, Rgb(kLeaves[variety % 4]), true); });
+    }
 }
 
 void DrawRows(MeshBuilder& mesh, int rowCount) {
@@ -207,6 +219,13 @@ void BuildPorch(SceneObject& parent, Color accent) { AddStretch(parent, "porch",
 void BuildRows(SceneObject& parent, int rowCount, Color accent) {
     AddStretch(parent, "rows" + std::to_string(rowCount), rowCount * kRowLength, accent,
                [rowCount](MeshBuilder& mesh) { DrawRows(mesh, rowCount); });
+    for (const float side : {-1.f, 1.f}) {
+        const auto park = [rowCount, side](MeshBuilder& mesh) {
+            for (int row = 0; row < rowCount; ++row)
+                mesh.At(Vec3(0), Vec3(0), {side, 1, 1}, [&] { DrawPark(mesh, row); });
+        };
+        AddShadowlessPiece(parent, (side < 0 ? "leftPark" : "rightPark") + std::to_string(rowCount), park);
+    }
     Material sheen = GlowMaterial(kWhite);
     sheen.order -= 1;
     AddShadowlessPiece(

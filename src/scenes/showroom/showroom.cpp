@@ -88,6 +88,11 @@ private:
             SceneObject& arrow = BuildFloorArrow(exit, kWhite);
             pulse.Arrows[i] = arrow.SetLocalPosition({0, 0.09f, 1.6f - 1.05f * i}).SetLocalEuler({0, 180, 0});
             arrow.SetLocalScale({2.4f, 1, 1.1f});
+            // Painted on the mat, so that the way out also shows between two pulses.
+            BuildFloorArrow(exit, kWhite.WithAlpha(0.35f))
+                .SetLocalPosition(arrow.LocalPosition() - kUp * 0.02f)
+                .SetLocalRotation(arrow.LocalRotation())
+                .SetLocalScale({2.4f, 1, 2.2f});
         }
     }
 

@@ -45,7 +45,10 @@ void UnlockCarRV::UnlockCar() {
     fillObject->SetActive(false);
     targetShowroomItem->blastConfettiParticle->Play();
     targetShowroomItem->SetIsEmpty(false);
-    targetShowroomItem->Object().Get<Collider>()->SetEnabled(true);
+    // After a sale it is still on. Off and on again, it notices the walker who stands in it already.
+    Collider& trigger = *targetShowroomItem->Object().Get<Collider>();
+    trigger.SetEnabled(false);
+    trigger.SetEnabled(true);
     carReference->SetupSpecialShowroomCar();
 }
 
