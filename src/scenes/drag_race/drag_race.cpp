@@ -69,7 +69,7 @@ void AddRigs(DragRaceController& race, const DataNode& tuning) {
 
 void AddCamera(DragRaceController& race) {
     race.dragCameraDefaultParent =
-        race.raceScene->AddChild("dragCameraDefaultParent", {0.5f, 4.6f, -14}).SetLocalEuler({13, 0, 0});
+        race.raceScene->AddChild("dragCameraDefaultParent", {0.4f, 5, -14}).SetLocalEuler({15.5f, 0, 0});
     SceneObject& object = race.dragCameraDefaultParent->AddChild("dragCameraReference");
     Camera& camera = object.Add<Camera>();
     camera.fieldOfView = 62;

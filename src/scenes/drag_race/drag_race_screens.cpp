@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kBarWidth = 400;
 /// Heights over the foot of the page.
-constexpr float kShiftButtonY = 62;
-constexpr float kDialY = 190;
+constexpr float kShiftButtonY = 54;
+constexpr float kDialY = 170;
 
 /// A driver's portrait whose pointer touches the bar from above (`side` 1) or from below (-1).
 Widget& AddPin(Widget& bar, std::string name, Tone tone, float side) {
@@ -61,7 +61,7 @@ void AddDashboard(Widget& page, DragRaceController& race) {
     Widget& dashboard = page.AddWidget("rpmCanvas").Hidden().Into(race.rpmCanvas);
     AddRevCounter(dashboard, car);
     const auto shift =
-        Kit::AddButton(dashboard, "gearUpButton", {.caption = "SHIFT", .icon = Icon::ArrowUp, .size = {320, 100}});
+        Kit::AddButton(dashboard, "gearUpButton", {.caption = "SHIFT", .icon = Icon::ArrowUp, .size = {320, 92}});
     shift->At(Anchor::Bottom, 0, kShiftButtonY).Into(race.gearUpButton);
     Localize(*shift.caption, "SHIFT");
 
@@ -70,13 +70,13 @@ void AddDashboard(Widget& page, DragRaceController& race) {
     car.badColor = Palette::Of(Tone::Red).base;
 
     // It pulses to 1.3 times this size.
-    Widget& hint = dashboard.AddWidget("dragTutorialHolder").At(Anchor::Bottom, 50, kDialY + 220).Sized(300, 90);
+    Widget& hint = dashboard.AddWidget("dragTutorialHolder").At(Anchor::Bottom, 50, kDialY + 204).Sized(270, 76);
     hint.Hidden().Into(race.dragTutorialHolder);
-    Localize(*Kit::AddBubble(hint, "bubble", "", {300, 90}, Kit::Pointing::Down, 30).text, "SHIFT_HINT");
+    Localize(*Kit::AddBubble(hint, "bubble", "", {270, 76}, Kit::Pointing::Down, 30).text, "SHIFT_HINT");
 }
 
 Widget& AddOutcome(Widget& page, std::string name, const char* titleKey, Tone tone, Icon icon) {
-    Widget& outcome = page.AddWidget(std::move(name)).At(0, 120).Sized(500, 400);
+    Widget& outcome = page.AddWidget(std::move(name)).At(0, 84).Sized(500, 400);
     if (tone == Tone::Green) AddSun(outcome, 560, Palette::Of(Tone::Yellow).light.WithAlpha(0.8f)).At(0, -30);
     Kit::AddIcon(outcome, "picture", icon, 210).At(0, -30);
     const auto ribbon = Kit::AddRibbon(outcome, "ribbon", "", tone);
@@ -93,12 +93,12 @@ void AddEndScreen(DragRaceController& race) {
     race.youWinText = AddOutcome(page, "youWinText", "YOU_WIN", Tone::Green, Icon::Trophy).Object();
     race.youLoseText = AddOutcome(page, "youLoseText", "YOU_LOSE", Tone::Red, Icon::ChequeredFlag).Object();
 
-    Widget& prize = Kit::AddFittedRow(page, "prize", 30, 12).At(0, -80);
+    Widget& prize = Kit::AddFittedRow(page, "prize", 30, 12).At(0, -108);
     Kit::AddIcon(prize, "icon", Icon::Cash, 84);
     prize.AddLabel("winMoneyText", "", Kit::Coloured(72, Tone::Yellow)).Into(race.winMoneyText);
 
     const auto twice = Kit::AddOfferButton(page, "doubleRewardButton", {.caption = "GET X2", .size = {320, 96}});
-    twice->At(0, -220).Into(race.doubleRewardButton);
+    twice->At(0, -232).Into(race.doubleRewardButton);
     Localize(*twice.caption, "GET_DOUBLE");
     auto& face = twice->Object().Add<RewardButtonBehaviour>();
     face.adIcon = twice.videoIcon;
@@ -106,11 +106,11 @@ void AddEndScreen(DragRaceController& race) {
     AddPulse(*twice);
 
     const auto decline = Kit::AddTextButton(page, "noThanksButton", "NO_THANKS");
-    decline->At(0, -316).Into(race.noThanksButton);
+    decline->At(0, -324).Into(race.noThanksButton);
     Localize(*decline.caption, "NO_THANKS");
 
     const auto next = Kit::AddButton(page, "nextButton", {.caption = "NEXT", .size = {280, 92}});
-    next->At(0, -220).Into(race.nextButton);
+    next->At(0, -232).Into(race.nextButton);
     Localize(*next.caption, "NEXT");
     AddPulse(*next);
 }

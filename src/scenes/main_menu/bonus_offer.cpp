@@ -9,18 +9,19 @@ namespace Scenes {
 void BuildBonusOffer(GameManager& hub) {
     LevelManager& levels = *hub.levelManager;
     const auto panel =
-        Kit::AddPanel(hub.Object(), "bonusLevelPanel", {.size = {470, 620}, .ribbon = Tone::Purple, .closeButton = ""});
+        Kit::AddPanel(hub.Object(), "bonusLevelPanel", {.size = {470, 580}, .ribbon = Tone::Purple, .closeButton = ""});
     panel->Into(levels.bonusLevelPanel);
+    panel.window->At(0, -50);  // Clear of the counters.
     Localize(*panel.title, "BONUS_LEVEL");
     Widget& content = *panel.content;
 
     BuildBonusPreviews(content.AddWidget("preview").Dock(Anchor::Top).Sized(400, 260), levels);
-    Localize(content.AddLabel("pitch", "", Kit::Paragraph(26)).Dock(Anchor::Top, 0, -268).Sized(400, 84),
+    Localize(content.AddLabel("pitch", "", Kit::Paragraph(26)).Dock(Anchor::Top, 0, -268).Sized(400, 74),
              "BONUS_LEVEL_PITCH");
 
     const Vec2 size{300, 88};
     const auto place = [](const Kit::ButtonParts& button, const char* captionKey, Ref<Button>& field) {
-        button->At(Anchor::Bottom, 0, 110).Into(field);
+        button->At(Anchor::Bottom, 0, 86).Into(field);
         Localize(*button.caption, captionKey);
     };
     place(Kit::AddButton(content, "freeBonusLevelButton", {.caption = "FREE", .icon = Icon::Play, .size = size}),
@@ -34,7 +35,7 @@ void BuildBonusOffer(GameManager& hub) {
     place(forTicket, "PLAY", levels.bonusLevelButtonWithTicket);
 
     const auto decline = Kit::AddTextButton(content, "noThanksButton", "NO_THANKS");
-    decline->At(Anchor::Bottom, 0, 28).Into(levels.noThanksButton);
+    decline->At(Anchor::Bottom, 0, 14).Into(levels.noThanksButton);
     Localize(*decline.caption, "NO_THANKS");
 }
 

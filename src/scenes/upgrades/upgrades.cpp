@@ -81,7 +81,7 @@ UpgradeButton& AddCard(Widget& parent, const CardLook& look) {
     amount.AddLabel("AmountText", "", Kit::Coloured(32, Tone::Yellow)).Fill(42, 0, 8, 0).Into(button.AmountText);
     Kit::AddIcon(card, "icon", look.icon, 58).At(Anchor::TopLeft, 38, -67);
 
-    const auto level = Kit::AddBadge(card, "levelBadge", "", {.tone = Tone::Yellow, .height = 30});
+    const auto level = Kit::AddBadge(card, "levelBadge", "", {.tone = Tone::Navy, .height = 32});
     level->At(Anchor::Top, 0, 6);
     level.text->Named("levelText").Into(button.levelText);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/ads/hot_offer.hpp"
 #include "game/ui/level_end/vehicle_id_card.hpp"
 #include "game/ui/level_end/wheel_fortune_script.hpp"
 
@@ -31,7 +32,7 @@ TEST(MultiplierWheel, HotOffersFollowThresholdAndFrequency) {
     for (const auto& [threshold, frequency, expected] : cases) {
         std::vector<int> hot;
         for (int offer = 0; offer <= 7; ++offer) {
-            if (WheelFortuneScript::IsHotOffer(offer, threshold, frequency)) hot.push_back(offer);
+            if (IsHotOffer(offer, threshold, frequency)) hot.push_back(offer);
         }
         EXPECT_EQ(hot, expected) << threshold << ", " << frequency;
     }

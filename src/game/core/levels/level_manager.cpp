@@ -48,7 +48,6 @@ void LevelManager::LoadNextLevel() {
     TavrinCorvel::PushNotifications::EnablePushNotifications();
     Hub().ratingPanelController->CheckRatingPanelShouldBeActivated();
 
-    Hub().dragRaceController->DisableCars();
     Tweens::KillAll();
     isBonusLevel = false;
     ChooseSky();
@@ -90,6 +89,7 @@ void LevelManager::ChooseSky() const {
 }
 
 void LevelManager::SwapIn(const LevelTemplate& level) {
+    Hub().dragRaceController->DisableCars();
     if (currentLevel_) {
         currentLevel_->SetActive(false);
         currentLevel_->Destroy();

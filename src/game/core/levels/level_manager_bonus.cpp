@@ -1,7 +1,6 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
-#include "game/core/drag_race/drag_race_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
@@ -68,7 +67,6 @@ void LevelManager::LoadFreeBonusLevel() { EnterRandomBonusLevel("FreeBonusLevelS
 
 void LevelManager::EnterRandomBonusLevel(const char* eventName) {
     Tweens::KillAll();
-    Hub().dragRaceController->DisableCars();
     EnterBonusLevel(Random::Range(0, static_cast<int>(bonusLevelList.size())), eventName);
     SetSky(Hub().bonusSky, Hub().bonusFogColor);
     Hub().uiManager->DisableUpgradeCanvas();

@@ -7,12 +7,12 @@
 #include "engine/core/time.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/core/ads/hot_offer.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 
 namespace Game {
 namespace {
 
-constexpr int kNever = -1;
 constexpr float kSectorDegrees = 360.0f / WheelFortuneScript::kSectorCount;
 
 std::vector<int> ParseMultipliers(const std::string& text, std::vector<int> fallback) {
@@ -34,19 +34,13 @@ float WheelFortuneScript::SectorBearing(int sector) {
     return 180 - (static_cast<float>(sector) + 0.5f) * kSectorDegrees;
 }
 
-bool WheelFortuneScript::IsHotOffer(int offerCount, int firstThreshold, int frequency) {
-    if (firstThreshold == kNever || offerCount < firstThreshold) return false;
-    const std::int64_t since = std::int64_t{offerCount} - firstThreshold;
-    return frequency == 0 ? since == 0 : since % frequency == 0;
-}
-
 void WheelFortuneScript::SpinnerUIActive(int spinnerVisibleCount) {
     const int threshold = DVR::RV_EOLREWARDSMULTIPLIER_HOT_FIRSTTHRESHOLD();
     const bool hot = IsHotOffer(spinnerVisibleCount, threshold, DVR::RV_EOLREWARDSMULTIPLIER_HOT_FREQUENCY());
     if (hot) {
         multiplicationAmounts_ =
             ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_HOT_MULTIPLIERS(), {5, 3, 4, 6, 5, 3, 4, 6});
-    } else if (threshold == kNever) {
+    } else if (threshold == kNeverHot) {
         multiplicationAmounts_ = ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_MULTIPLIERS(), defaultAmounts);
     } else {
         multiplicationAmounts_ = defaultAmounts;

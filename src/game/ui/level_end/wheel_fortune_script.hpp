@@ -38,8 +38,6 @@ public:
     static int SectorAt(float angle);
     /// Where the middle of a sector lies on the unturned wheel, in degrees clockwise from the top.
     static float SectorBearing(int sector);
-    /// A `firstThreshold` of -1 is never, and a `frequency` of 0 is only once.
-    static bool IsHotOffer(int offerCount, int firstThreshold, int frequency);
 
     void OnFrame() override;
 

@@ -1,5 +1,6 @@
 #include "game/ui/upgrades/upgrade_button.hpp"
 
+#include "game/core/ads/hot_offer.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
@@ -13,12 +14,6 @@
 namespace Game {
 
 using enum UpgradeButtonState;
-
-bool UpgradeButton::IsHotOffer(int offerCount, int threshold, int frequency) {
-    if (threshold == -1 || offerCount < threshold) return false;
-    const std::int64_t offersSince = std::int64_t{offerCount} - threshold;
-    return frequency == 0 ? offersSince == 0 : offersSince % frequency == 0;
-}
 
 void UpgradeButton::Initialize(UpgradeController& controller, const std::string& currentPrice,
                                const std::string& currentAmount) {

@@ -35,10 +35,6 @@ public:
     bool recentlySetReward = false;  ///< This offer has been counted.
     UpgradeButtonState buttonState = UpgradeButtonState::Money;
 
-    /// Whether the offer of that number is hot: the one at `threshold`, and every `frequency` after it. A threshold of
-    /// -1 is never, and a frequency of 0 is only once.
-    static bool IsHotOffer(int offerCount, int threshold, int frequency);
-
     void Initialize(UpgradeController& controller, const std::string& currentPrice, const std::string& currentAmount);
     void UpdateButtonVisuals(float currentUpgradeCost);
     void SetDefaultVisuals() { ShowHeat(false); }
