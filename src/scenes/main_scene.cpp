@@ -15,6 +15,7 @@
 #include "scenes/showroom_panels/showroom_panels.hpp"
 #include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
+#include "scenes/time_race/time_race.hpp"
 
 namespace Scenes {
 
@@ -42,7 +43,8 @@ void BuildMainScene() {
     BuildTicketTutorial(hub, menu);
     BuildRating(hub);
 
-    // PENDING(TimeRaceManager): time race and leaderboard
+    BuildTimeRace(hub, menu);
+    // PENDING(LeaderboardManager): the leaderboard
 
     // PENDING(DioramaManager): dioramas
 

@@ -16,6 +16,7 @@ enum class Depth {
     Screen = 20,    ///< A step of the game that takes the whole screen.
     Panel = 30,     ///< A dialogue.
     Counters = 40,  ///< Money stays in view over dialogues, so that gains have somewhere to fly.
+    Sheet = 45,     ///< A dialogue so tall that the counters would cover a corner of it.
     Effects = 50,
     Tutorial = 60,
     Cover = 70,  ///< Fades and loading.

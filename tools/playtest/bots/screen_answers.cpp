@@ -30,6 +30,12 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"claimGiftButton"},
         {.widget = "valueButton", .act = SpendTicketOnUpgrade, .onlyWith = "skipItBlockerPanel"},
 
+        // The time race
+        {"startRaceButton"},
+        {"closeProposalButton"},
+        {"claimRaceRewardButton"},
+        {"closeRaceButton"},
+
         // The bonus offer, and any other that is declined by this name
         {"freeBonusLevelButton"},
         {"noThanksButton"},

@@ -41,7 +41,7 @@ void GameManager::OnStart() {
 
     // PENDING(DioramaManager): initialise it, with the visibility handler (in a file game_manager_diorama.cpp)
 
-    // PENDING(TimeRaceManager): initialise it, with the payout routine (in a file game_manager_time_race.cpp)
+    InitializeTimeRace();
 
     StartRoutine(ReportSessionTime());
     CheckRetention();

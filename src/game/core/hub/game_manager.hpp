@@ -99,6 +99,9 @@ public:
 
 private:
     void ShowBackdrop(const Ref<SceneObject>& backdrop);
+    void InitializeTimeRace();
+    /// Pays a reward with the money counter in view.
+    Routine PayOut(float amount);
     Routine ReportSessionTime();
     void CheckRetention();
 

@@ -18,6 +18,7 @@
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/rating/rating_panel_controller.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/push/push_notifications.hpp"
 
@@ -65,7 +66,7 @@ void LevelManager::LoadNextLevel() {
     SwapIn(levelList.at(currentLevelIndex));
     Hub().uiManager->ShowMissionOnboardingPanel();
     ReportMilestone();
-    // PENDING(TimeRaceManager): Hub().timeRaceManager->OnLevelStarted(currentLevelIndex + 1);
+    Hub().timeRaceManager->OnLevelStarted(currentLevelIndex + 1);
     Hub().adManager->CheckBannerLoad();
     Hub().OnMainScreenLoaded.Emit();
 }

@@ -17,6 +17,7 @@
 #include "game/ui/tutorials/skip_it_tutorial.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
 namespace Game {
@@ -105,7 +106,7 @@ void PlayerController::FinishOperations() {
     levelEndController->EnableCarByIndex(*avatarReference);
     Analytics::LevelCompleted();
     priceTagObject->SetActive(false);
-    // PENDING(TimeRaceManager): Hub().timeRaceManager->OnLevelCompleted(Hub().levelManager->currentLevelIndex + 1);
+    Hub().timeRaceManager->OnLevelCompleted(Hub().levelManager->currentLevelIndex + 1);
     Hub().levelManager->currentLevelReference->gateParentObject->SetActive(false);
     Hub().uiManager->DisableLevelText();
     Hub().soundManager->Stop_BGMusic();

@@ -4,6 +4,7 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
 #include "game/ui/free_rewards/daily_reward_controller.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/missions/daily_mission_ui.hpp"
@@ -40,7 +41,7 @@ void UIManager::EnableMainMenuButtons() {
     gloveSkinButton->SetActive(true);
     for (const auto& button : {settingsButton, showroomButton, freeRewardButton}) button->SetActive(true);
     if (DVR::ENABLE_DAILY_MISSION()) dailyMissionsButton->SetActive(true);
-    // PENDING(TimeRaceManager): if (DVR::TIMERACE_ENABLED()) Hub().timeRaceManager->EnableOpenButton();
+    if (DVR::TIMERACE_ENABLED()) Hub().timeRaceManager->EnableOpenButton();
 }
 
 void UIManager::DisableMainMenuButtons() {
@@ -49,7 +50,7 @@ void UIManager::DisableMainMenuButtons() {
     for (const auto& button : {settingsButton, showroomButton, dailyMissionsButton, freeRewardButton}) {
         button->SetActive(false);
     }
-    // PENDING(TimeRaceManager): Hub().timeRaceManager->DisableOpenButton();
+    Hub().timeRaceManager->DisableOpenButton();
 }
 
 void UIManager::EnableUpgradeButtons() {

@@ -1,0 +1,42 @@
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/hub/game_manager.hpp"
+#include "game/core/levels/level_manager.hpp"
+#include "game/core/remote_variables/dvr.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
+#include "game/ui/ui_manager.hpp"
+
+namespace Game {
+
+void GameManager::InitializeTimeRace() {
+    timeRaceManager->lastLevel = static_cast<int>(levelManager->levelList.size());
+    timeRaceManager->Init({
+        .raceEnabled = DVR::TIMERACE_ENABLED(),
+        .startAtLevel = DVR::TIMERACE_START_AT_LEVEL(),
+        .startForeshadow = DVR::TIMERACE_START_FORESHADOW(),
+        .levelsInterval = DVR::TIMERACE_LEVELS_INTERVAL(),
+        .totalMinutes = DVR::TIMERACE_TOTALMINUTES(),
+        .totalLevels = DVR::TIMERACE_TOTALLEVELS(),
+        .showToastNotification = DVR::TIMERACE_SHOW_TOAST_NOTIFICATION(),
+        .firstEntryCostType = DVR::TIMERACE_FIRST_ENTRY_COST_TYPE(),
+        .entryCostType = DVR::TIMERACE_ENTRY_COST_TYPE(),
+        .rewards = DVR::TIMERACE_REWARDS(),
+        .rewardMultiplierPerIteration = static_cast<float>(DVR::TIMERACE_RACE_REWARD_MULTIPLIER()),
+        .rewardClaimMultiplier = DVR::TIMERACE_REWARD_CLAIM_MULTIPLIER(),
+        .opponentNames = DVR::TIMERACE_OPPONENTNAMES(),
+        .opponentsMinutesPerLevel = DVR::TIMERACE_BOT_TIMES(),
+    });
+    timeRaceManager->onRewarded = [this](int amount) { StartRoutine(PayOut(static_cast<float>(amount))); };
+    timeRaceManager->OnLevelStarted(levelManager->currentLevelIndex + 1);
+}
+
+Routine GameManager::PayOut(float amount) {
+    constexpr float kCounterSeconds = 3;
+    const bool wasShown = uiManager->moneyCanvas->Object().IsActiveSelf();
+    uiManager->moneyCanvas->SetActive(true);
+    economyManager->EarnMoney(amount);
+    uiManager->BurstMoney();
+    co_await WaitSeconds(kCounterSeconds);
+    uiManager->moneyCanvas->SetActive(wasShown);
+}
+
+}  // namespace Game
