@@ -21,7 +21,7 @@ PanelParts FurnishPanel(Widget& root, const PanelLook& look) {
     // A little low, since the ribbon stands above the window.
     Widget& page = root.AddWidget("page").FillSafeArea();
     panel.window = page.AddPicture("window", SpriteOf(Decor::Panel)).At(0, -16).Sized(look.size.x, look.size.y);
-    Animate(*panel.window, Motion::PopIn);
+    if (look.popsIn) Animate(*panel.window, Motion::PopIn);
     panel.content = panel.window->AddWidget("content").Fill(30, 38, 30, 64);
 
     const SignParts ribbon = AddRibbon(*panel.window, "ribbon", look.title, look.ribbon, look.size.x - 84);

@@ -15,10 +15,10 @@
 #include "game/core/levels/level.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/rating/rating_panel_controller.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/meta/time_race/time_race_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/push/push_notifications.hpp"
 

@@ -13,11 +13,11 @@
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/tutorials/skip_it_tutorial.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
-#include "game/meta/time_race/time_race_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
 namespace Game {
