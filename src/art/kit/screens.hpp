@@ -41,7 +41,7 @@ struct PanelLook {
     Vec2 size{460, 520};  ///< At most 490 by 760 fits every screen.
     Tone ribbon = Tone::Orange;
     std::string closeButton = "closeButton";  ///< Its name; empty for none.
-    bool popsIn = true;  ///< False leaves the window's entrance to the game.
+    bool popsIn = true;                       ///< False leaves the window's entrance to the game.
 };
 
 /// The root holds the dimming too: show and hide that.

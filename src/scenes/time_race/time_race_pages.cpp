@@ -16,7 +16,8 @@ const Curve kSpring{{0, 0}, {0.7f, 1.04f}, {1, 1}};
 Kit::PanelParts AddPage(TimeRaceManager& manager, std::string name, std::string closeButton, float height) {
     const auto page =
         Kit::AddPanel(manager.Object(), std::move(name),
-                      {.size = {kContentWidth + 60, height}, .closeButton = std::move(closeButton), .popsIn = false}, Kit::Depth::Sheet);
+                      {.size = {kContentWidth + 60, height}, .closeButton = std::move(closeButton), .popsIn = false},
+                      Kit::Depth::Sheet);
     page.close->OnClick(manager, &TimeRaceManager::CloseRacePanel);
     Localize(*page.title, "TIME_RACE");
     return page;
