@@ -13,9 +13,9 @@
 #include "scenes/scenes.hpp"
 #include "scenes/showroom/showroom.hpp"
 #include "scenes/showroom_panels/showroom_panels.hpp"
+#include "scenes/time_race/time_race.hpp"
 #include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
-#include "scenes/time_race/time_race.hpp"
 
 namespace Scenes {
 
