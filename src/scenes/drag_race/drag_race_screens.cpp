@@ -65,9 +65,9 @@ void AddDashboard(Widget& page, DragRaceController& race) {
     shift->At(Anchor::Bottom, 0, kShiftButtonY).Into(race.gearUpButton);
     Localize(*shift.caption, "SHIFT");
 
-    dashboard.AddLabel("flyingText", "", Kit::Outlined(68)).At(Anchor::Centre, 0, 190).Into(car.flyingText);
+    dashboard.AddLabel("flyingText", "", Kit::Outlined(76)).At(Anchor::Centre, 0, 140).Into(car.flyingText);
     car.perfectColor = Palette::Of(Tone::Green).light;
-    car.badColor = Palette::Of(Tone::Red).base;
+    car.badColor = Palette::Of(Tone::Red).light;
 
     // It pulses to 1.3 times this size.
     Widget& hint = dashboard.AddWidget("dragTutorialHolder").At(Anchor::Bottom, 50, kDialY + 204).Sized(270, 76);

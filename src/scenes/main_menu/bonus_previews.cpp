@@ -114,7 +114,7 @@ void AddStillPreview(Widget& window, LevelManager& levels) {
     Kit::AddGlow(still, "glow", 340);
     Kit::AddIcon(still, "flag", Icon::ChequeredFlag, 120).At(112, 58).Rotated(-10);
     Kit::AddIcon(still, "trophy", Icon::Trophy, 104).At(-122, 62).Rotated(10);
-    const Portrait car{.model = ModelBuiltBy([](SceneObject& parent) { BuildCar(parent, kHero); })};
+    const Portrait car{.model = ModelBuiltBy([](SceneObject& parent) { LoadCarMeshes(BuildCar(parent, kHero)); })};
     still.AddPicture("car", Sprite::Of(Texture::FromPortrait(720, 400, car))).At(0, -30).Sized(342, 190);
     Kit::AddIcon(still, "cash", Icon::CashPile, 92).At(-142, -76);
     AddSweepingShine(still);
@@ -124,7 +124,7 @@ void AddStillPreview(Widget& window, LevelManager& levels) {
 
 void BuildBonusPreviews(Widget& frame, LevelManager& levels) {
     frame.AddPicture("outline", SpriteOf(Decor::Rounded)).Fill().Tinted(Palette::Ink());
-    Widget& window = frame.AddWidget("window").Fill(4).Clipped(11);
+    Widget& window = frame.AddWidget("previewArea").Fill(4).Clipped(11);
     AddMovingPreview(window, levels);
     AddStillPreview(window, levels);
 }
