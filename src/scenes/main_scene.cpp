@@ -41,6 +41,7 @@ void BuildMainScene() {
     BuildFreeRewards(hub, menu);
     BuildGloves(hub, menu);
     BuildTicketTutorial(hub, menu);
+    BuildShowroomTutorial(hub);
     BuildRating(hub);
 
     BuildTimeRace(hub, menu);

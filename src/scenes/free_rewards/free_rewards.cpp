@@ -16,8 +16,8 @@ DailyRewardItem& AddTile(Widget& grid, int index) {
     auto& item = card.Object().Add<DailyRewardItem>();
     Widget& window = card.AddWidget("window").Fill(4, 9, 4, 4).Clipped(14);
     Kit::AddRays(window, "particle", 270, kWhite.WithAlpha(0.55f)).At(0, 18).Into(item.particle);
-    Kit::AddIcon(card, "itemIcon", Icon::CashPile, 96).At(0, 26).Into(item.itemIcon);
-    card.AddLabel("itemCount", "", Kit::Outlined(34)).At(0, -42).Sized(180, 40).Into(item.itemCount);
+    Kit::AddIcon(card, "itemIcon", Icon::CashPile, 92).At(0, 30).Into(item.itemIcon);
+    card.AddLabel("itemCount", "", Kit::Outlined(34)).At(0, -36).Sized(180, 40).Into(item.itemCount);
     Kit::AddBadge(card, "place", std::to_string(index + 1), {.height = 34})->At(Anchor::TopLeft, 24, -22);
 
     const Color veil = Palette::Ink().WithAlpha(0.5f);
@@ -26,7 +26,7 @@ DailyRewardItem& AddTile(Widget& grid, int index) {
     Kit::AddDot(card, "notificationDot").Into(item.notificationDot);
 
     const auto get = Kit::AddButton(card, "getButton", {.caption = "GET", .size = {150, 54}});
-    Kit::Animate(*get, Kit::Motion::Pulse).At(Anchor::Bottom, 0, -2).Into(item.getButton);
+    Kit::Animate(*get, Kit::Motion::Pulse).At(Anchor::Bottom, 0, -3).Into(item.getButton);
     Localize(*get.caption, "GET");
     return item;
 }

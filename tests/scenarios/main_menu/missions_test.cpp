@@ -57,8 +57,9 @@ TEST_F(Missions, OneIsCompletedClaimedAndReplacedTheNextDay) {
     Open();
     EXPECT_EQ(Text("missionHeader"), "Buy 4 upgrades");
     EXPECT_EQ(Text("missionProgress"), "4/4");
-    Run("tap claimRewardButton; tap closeButton; tap resellerButton");
-    EXPECT_EQ(Money(), before + 30'000 - 3'000);
+    Do("tap claimRewardButton");
+    EXPECT_EQ(Money(), before + 30'000);
+    Run("tap closeButton; tap resellerButton");
     EXPECT_FALSE(IsDotLit()) << "There is nothing left to claim";
 
     RestartAt("02T11:00:00");

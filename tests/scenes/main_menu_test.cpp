@@ -1,0 +1,69 @@
+#include <set>
+
+#include "game/core/ads/ad_manager.hpp"
+#include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/localization/localization_manager.hpp"
+#include "game/ui/missions/daily_mission_manager.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "scenes/run_fixture.hpp"
+
+namespace {
+
+using namespace Game;
+using MainMenu = Testing::RunTest;
+
+TEST_F(MainMenu, EveryMissionHasItsOwnKeysATextAndASlotThatHearsOfIt) {
+    using enum DailyMissionType;
+    Start();
+    const DailyMissionManager& missions = *Hub().dailyMissionManager;
+    const std::pair<const std::vector<DailyMissionItem>&, std::set<DailyMissionType>> slots[] = {
+        {missions.runnerMissionList,
+         {SellCar, CollectCash, CompleteLevel, PlayBonusLevel, KeepCar, WinDragRace, PassPaintGate,
+          PassWheelCoatingGate, UpgradeAny, UpgradeStartValue, UpgradeSellingMultiplier}},
+        {missions.metaMissionList,
+         {SellCar, BuyRim, BuySpoiler, BuyWindow, BuyAnyCustomization, GoToShowroom, UseSegway, ShowroomValue}},
+        {missions.hardMissionList,
+         {KeepCar, PlayForMinutes, GetMaxPace, GetMaxAcceleration, GetCarWithWorth, UnlockShowroomSlot}}};
+    std::set<std::pair<DailyMissionType, int>> seen;
+    for (const auto& [list, reported] : slots) {
+        for (const DailyMissionItem& mission : list) {
+            SCOPED_TRACE(mission.localizationKey);
+            EXPECT_TRUE(reported.contains(mission.missionType));
+            EXPECT_TRUE(seen.emplace(mission.missionType, mission.missionID).second);
+            EXPECT_THAT(Localized(mission.localizationKey), ::testing::Not(::testing::HasSubstr("MISSION_")));
+        }
+    }
+}
+
+TEST_F(MainMenu, InterstitialsAreHeldFromTheLevelBeforeTheRateUsPanelUntilItIsAnswered) {
+    Start();
+    for (const bool held : {false, false, true, true}) {
+        Hub().levelManager->LoadNextLevel();
+        EXPECT_EQ(Hub().adManager->ratingPanelReady, held);
+        driver->Wait(0.1);
+    }
+    driver->Tap("laterButton");
+    EXPECT_FALSE(Hub().adManager->ratingPanelReady);
+}
+
+TEST_F(MainMenu, TheChosenGloveIsWornAtOnceAndByTheNextRunner) {
+    Start();
+    Hub().levelManager->LoadNextLevel();
+    Hub().uiManager->EnableUpgradeButtons();
+    Hub().adManager->instantReward = true;
+    const auto isWorn = [](int glove) {
+        const AvatarController& avatar = *Player().avatarReference;
+        return avatar.maleHands.left.gloveSkins[glove]->IsActive() ||
+               avatar.femaleHands.left.gloveSkins[glove]->IsActive();
+    };
+    driver->Tap("gloveSkinButton");
+    driver->Wait(0.5);
+    EXPECT_FALSE(isWorn(4));
+    driver->Tap("gloveButton", 4);
+    EXPECT_TRUE(isWorn(4));
+    Hub().levelManager->LoadFromStart();
+    driver->Wait(0.1);
+    EXPECT_TRUE(isWorn(4));
+}
+
+}  // namespace
