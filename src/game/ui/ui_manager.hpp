@@ -207,6 +207,8 @@ private:
     void WalkAroundButtonClicked();
     void ForcedWalkAround();
     void CompleteKeepTutorial();
+    /// The walker is free before the walk-around is taken, and has reached a car: the visit goes on from there.
+    void WalkAroundUnasked();
     void StartWalkAround(const char* eventName);
     void DisableWalkAroundCanvas();
 
@@ -259,6 +261,8 @@ public:
     /// A quiet way back to the main menu: no interstitial, and no new level.
     void LeaveShowroomButtonClicked();
     void DisableSellKeepCamera();
+    /// Nothing to do: the walker brings its own controls up.
+    void ActivateShowroomCanvas() {}
 
     /// The walker has reached or left a podium.
     void EnableViewCarButton(bool enable, ShowRoomItem& interactedItem);

@@ -54,8 +54,8 @@ void BuildPaintChoice(SceneObject& root, GameManager& hub) {
 
     const auto screen = Kit::AddScreen(root, "afterKeepPanel");
     screen->Hidden().Into(controller.afterKeepPanel);
-    const auto title = Kit::AddRibbon(*screen.page, "title", "", Tone::Pink, 350);
-    Kit::Animate(*title, Kit::Motion::PopIn).At(Anchor::TopLeft, 190, -84);
+    const auto title = Kit::AddRibbon(*screen.page, "title", "", Tone::Pink, 400);
+    Kit::Animate(*title, Kit::Motion::PopIn).At(Anchor::Top, 0, -224);
     Localize(*title.text, "PICK_A_PAINT");
 
     Widget& row =

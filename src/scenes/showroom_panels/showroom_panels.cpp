@@ -32,7 +32,7 @@ void BuildWalkingButtons(SceneObject& root, UIManager& ui) {
 
     const auto addGender = [&page](std::string name, Icon icon, Tone tone, Ref<Button>& field) {
         const auto button = Kit::AddMenuButton(page, std::move(name), icon, "", tone);
-        button->At(Anchor::TopLeft, 54, -154).Into(field);
+        button->At(Anchor::TopLeft, 142, -56).Into(field);
         Kit::AddIcon(*button, "switch", Icon::Refresh, 30).At(Anchor::BottomRight, -6, 10);
     };
     addGender("selectMaleButton", Icon::Male, Tone::Sky, ui.selectMaleButton);
@@ -40,7 +40,8 @@ void BuildWalkingButtons(SceneObject& root, UIManager& ui) {
 
     const auto view =
         Kit::AddButton(page, "viewCarButton", {.caption = "VIEW_CAR", .icon = Icon::Wrench, .size = {300, 92}});
-    Kit::Animate(*view, Kit::Motion::PopIn).At(Anchor::Bottom, 0, 110).Into(ui.viewCarButton);
+    // Clear of where the sell buttons come up, so that a press too many sells nothing.
+    Kit::Animate(*view, Kit::Motion::PopIn).At(Anchor::Bottom, 0, 168).Into(ui.viewCarButton);
     Localize(*view.caption, "VIEW_CAR");
     Kit::AddArrow(*view, "tutorialArrow").At(Anchor::Top, 0, 56).Into(ui.tutorialArrow);
 }

@@ -161,6 +161,23 @@ TEST_F(CarView, ADoubleSaleTakesATicketOrAWholeVideoAndFollowsTheValueMultiplier
     EXPECT_EQ(SavedCars(), CarList({"DELETED", "DELETED"}));
 }
 
+TEST_F(CarView, TheSpecialCarIsFittedAndSoldWithoutTouchingTheOwnedList) {
+    Begin({kRedCar}, 5000);
+    Do("set SpecialCar_TotalRewardWatch 2");
+    Enter();
+    Do("walk specialCarPodium");
+    Do("tap viewCarButton");
+    Do("tap selectRimButton");
+    Do("tap rimButtonList 0");
+    EXPECT_EQ(Saved<std::string>("SpecialCar_Customization"), "-1;-1;0;-1;-1");
+
+    Do("tap sellShowroomCarButton");
+    Kill();
+    EXPECT_EQ(Money(), 755000);
+    EXPECT_EQ(SavedCars(), CarList({kRedCar}));
+    EXPECT_EQ(Saved<int>("SpecialCar_TotalRewardWatch"), 0) << "it could be sold a second time";
+}
+
 TEST_F(CarView, TheRacingCarCanBeSoldButNotCustomized) {
     Begin({"29;0;-1;-1;-1"});
     Enter();

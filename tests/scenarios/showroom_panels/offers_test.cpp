@@ -4,9 +4,10 @@ namespace {
 
 class PaintChoice : public Testing::PanelsScenario {
 protected:
-    void KeepACar(int tickets) {
+    void KeepACar(int tickets, int levelIndex = 0) {
         Begin({}, 0, R"("RV_CARSKINCHOICE_ENABLED": true,)");
         Do(fmt::format("set AdTicket {}", tickets));
+        Do(fmt::format("set CurrentLevel {}", levelIndex));
         DriveTo("keepButton");
         Do("tap keepButton");
         Do("until afterKeepPanel");
@@ -46,6 +47,20 @@ TEST_F(PaintChoice, TheCoatingTakesOneTicketAndDoublesThePriceThatIsShownAndPaid
     EXPECT_EQ(Text("sellShowroomCarAmountText"), promised);
     Do("tap sellShowroomCarButton");
     EXPECT_NEAR(Money(), raise * 2, 0.1);
+}
+
+TEST_F(PaintChoice, ACarThatComesCoatedIsNotDoubledAgainAndIsWorthLessInAColour) {
+    constexpr int kLevelWithCoatingsOnBothSides = 32;
+    KeepACar(1, kLevelWithCoatingsOnBothSides);
+    const int paint = Paint();
+    ASSERT_GE(paint, 6);
+    EXPECT_EQ(Text("priceText", 2), Text("priceText", 0));
+    EXPECT_NE(Text("priceText", 1), Text("priceText", 0));
+
+    const float worth = NetWorth();
+    Do("tap chooseButton 2");
+    EXPECT_NE(Paint(), paint);
+    EXPECT_EQ(NetWorth(), worth);
 }
 
 class SellOffer : public Testing::PanelsScenario {

@@ -50,4 +50,28 @@ TEST_F(ShowroomVisit, AnArrowPointsAtTheViewButtonUntilItHasBeenPressed) {
     EXPECT_FALSE(IsVisible("tutorialArrow"));
 }
 
+TEST_F(ShowroomVisit, LeavingAtTheFirstChanceAfterAKeepLeavesTheWalkerBehind) {
+    Begin({});
+    DriveTo("keepButton");
+    Do("tap keepButton");
+    Do("tap showroomExitButton");
+    Do("wait 2");
+    EXPECT_FALSE(IsVisible("showroomExitButton"));
+    DriveTo("greatJobText");
+}
+
+TEST_F(ShowroomVisit, AVisitThatBeginsByWalkingUpToACarIsTimedToo) {
+    Begin({}, 0, R"("FORCE_SHOWROOM_AFTER_KEEPING": false,)");
+    DriveTo("keepButton");
+    Do("tap keepButton");
+    Do("until nextLevelButton");
+    ViewCar();
+    Do("tap closeCustomizationButton");
+    Do("tap showroomExitButton");
+    Do("until showroomButton");
+    const auto events = Events();
+    EXPECT_EQ(CountStartingWith(events, "Showroom_Session:level_3_"), 1);
+    EXPECT_EQ(std::ranges::count(events, "Showroom_Session:level_3_0"), 0);
+}
+
 }  // namespace

@@ -21,12 +21,13 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"consentAcceptButton"},
         {"adCloseButton"},
 
-        // Rate-us, the missions and the gift of a ticket
+        // Rate-us, the missions, the gloves and the gift of a ticket
         {"laterButton"},
         {"goSeeButton"},
         {"claimRewardButton"},
         {"claimSpecialRewardButton"},
         {.widget = "closeButton", .onlyWith = "dailyMissionPanel"},
+        {.widget = "closeButton", .onlyWith = "glovePanel"},
         {"claimGiftButton"},
         {.widget = "valueButton", .act = SpendTicketOnUpgrade, .onlyWith = "skipItBlockerPanel"},
 

@@ -60,10 +60,15 @@ void UnlockCarRV::SetSilhouette() {
     for (const auto& view : carRenderers) view->material = silhouetteMaterial;
 }
 
+void UnlockCarRV::SaveAsSold() const {
+    Store().SetInt(PrefsKey(), 0);
+    Store().SetString(carReference->specialCarID, ShowroomCarEntity::kNoCustomization);
+}
+
 void UnlockCarRV::OnSpecialCarSold() {
     carReference->ClearSpecialCar();
     SetSilhouette();
-    Store().SetInt(PrefsKey(), 0);
+    SaveAsSold();
     SetViews(0);
 }
 

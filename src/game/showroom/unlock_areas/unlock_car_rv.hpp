@@ -30,6 +30,8 @@ public:
     int currentRewardWatchCount = 0;
     bool rewardCalled = false;  ///< Payment has been asked during this stay, and not yet made.
 
+    /// For the moment of payment: the car stays in view a while longer, but a restart must not bring it back.
+    void SaveAsSold() const;
     void OnSpecialCarSold();
 
     void OnStart() override;

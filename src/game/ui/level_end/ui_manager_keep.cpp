@@ -89,6 +89,13 @@ void UIManager::ForcedWalkAround() {
     if (IsKeepTutorialPending()) CompleteKeepTutorial();
 }
 
+void UIManager::WalkAroundUnasked() {
+    DisableWalkAroundCanvas();
+    if (IsKeepTutorialPending()) CompleteKeepTutorial();
+    showroomTimeStarted = true;
+    Hub().adManager->StartWalkingInter();
+}
+
 void UIManager::CompleteKeepTutorial() {
     firstTimeUserEngagementCompleted_ = true;
     Store().SetInt("FirstTimeKeepTutorialCompleted", 1);

@@ -49,8 +49,7 @@ void UIManager::ShowroomCarRelatedAnalytics(const std::string& initialString) {
 }
 
 void UIManager::EnableViewCarButton(bool enable, ShowRoomItem& interactedItem) {
-    // A player who has walked off without answering needs the offer no more, and its buttons are in the way.
-    if (enable) DisableWalkAroundCanvas();
+    if (enable && !showroomTimeStarted) WalkAroundUnasked();
     interactedShowroomItem = interactedItem;
     Hub().customizationController->interactedItemIndexInSaveData = interactedItem.indexInSaveData;
     viewCarButton->SetActive(enable);

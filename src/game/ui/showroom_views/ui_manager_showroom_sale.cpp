@@ -8,6 +8,7 @@
 #include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
+#include "game/showroom/unlock_areas/unlock_car_rv.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
@@ -70,7 +71,11 @@ void UIManager::CompleteShowroomSale(const char* eventName, ShowRoomItem& podium
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
     HideCarView();
     podium.SetIsEmpty(true);
-    if (!podium.isSpecialCarArea) Hub().showroomController->DeleteCarByIndex(podium.indexInSaveData);
+    if (podium.isSpecialCarArea) {
+        podium.unlockCarRV->SaveAsSold();
+    } else {
+        Hub().showroomController->DeleteCarByIndex(podium.indexInSaveData);
+    }
 
     podiumInView.blastConfettiParticle->Play();
     BurstMoney();
