@@ -16,6 +16,7 @@
 #include "scenes/time_race/time_race.hpp"
 #include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
+#include "scenes/leaderboard/leaderboard.hpp"
 
 namespace Scenes {
 
@@ -45,7 +46,7 @@ void BuildMainScene() {
     BuildRating(hub);
 
     BuildTimeRace(hub, menu);
-    // PENDING(LeaderboardManager): the leaderboard
+    BuildLeaderboard(hub);
 
     // PENDING(DioramaManager): dioramas
 

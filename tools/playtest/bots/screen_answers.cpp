@@ -60,6 +60,7 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"EOLWheelnNoThanksButton"},
 
         // After a keep
+        {"validate"},
         {"chooseButton"},
         {"nextLevelButton"},
         {"walkAroundButton"},

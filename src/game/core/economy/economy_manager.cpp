@@ -39,7 +39,8 @@ void EconomyManager::OnStart() {
     GiveInitialMoney();
     UpdateMoney();
     UpdateNetWorth();
-    // PENDING(LeaderboardManager): bind noThanksButton and boostScoreButton
+    noThanksButton->OnClick(*this, &EconomyManager::NoThanksButtonClicked);
+    boostScoreButton->OnClick(*this, &EconomyManager::BoostButtonClicked);
     UpdateTicket();
     OnTicketChanged.Emit();
 }

@@ -55,14 +55,25 @@ public:
     static std::string FormatString(float amount) { return MoneyFormatter::Format(amount); }
     static std::string FormatStringNoCurrency(float amount) { return MoneyFormatter::FormatNoCurrency(amount); }
 
-    // PENDING(LeaderboardManager): KeepCarAndShowLeaderboard and the leaderboard's buttons
-    // (economy_manager_leaderboard.cpp)
+    // The leaderboard step that follows a keep
+
+    /// Opens the leaderboard and, after a pause, adds the price of the car kept last to the score.
+    void KeepCarAndShowLeaderboard() { StartRoutine(UpdateAndShowLeaderboard()); }
+    void BoostButtonClicked();
+    /// Adds the price and runs the step again, so that the car counts three times in all.
+    void BoostRewarded();
+    void NoThanksButtonClicked() { CloseLeaderboard(); }
+    void LateClosePanelAfterReward() { CloseLeaderboard(); }
 
     void OnStart() override;
 
 private:
     void Sell(float carPrice, float worthLost);
     void ReportShowroomValue() const;
+    Routine UpdateAndShowLeaderboard();
+    void ShowLeaderboardButtons(bool shown);
+    /// The keep goes on, once.
+    void CloseLeaderboard();
 
     Tween moneyCount_;
     Tween ticketCount_;

@@ -49,8 +49,7 @@ void UIManager::SendCarToShowroom(const char* eventName) {
     WonCar().RotateToInitial();
     DisableSellAndKeepCanvas();
     RecordCarAnalytics(eventName);
-    // PENDING(LeaderboardManager): if (DVR::ENABLE_LEADERBOARD()) return
-    // Hub().economyManager->KeepCarAndShowLeaderboard();
+    if (DVR::ENABLE_LEADERBOARD()) return Hub().economyManager->KeepCarAndShowLeaderboard();
     Invoke(&UIManager::LateActivateKeepOperations, 1.5f);
 }
 

@@ -1,0 +1,51 @@
+#include "engine/tween/tweens.hpp"
+#include "game/core/ads/ad_manager.hpp"
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/hub/game_manager.hpp"
+#include "game/meta/leaderboard/leaderboard_manager.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "sdk/services/analytics/analytics.hpp"
+
+namespace Game {
+namespace {
+
+constexpr float kSecondsBeforeScoring = 2;
+constexpr float kSecondsAfterBoost = 5;
+
+}  // namespace
+
+Routine EconomyManager::UpdateAndShowLeaderboard() {
+    // The step goes on if the screen is closed meanwhile, so that the car is always counted.
+    const int price = ToInt(tempPrice_);
+    ShowLeaderboardButtons(true);
+    leaderboardManager->Open();
+    co_await WaitSeconds(kSecondsBeforeScoring);
+    garageValueLeaderboard.Add(price);
+    leaderboardManager->RefreshScore([] { TavrinCorvel::Analytics::RewardedAdSuggested("LeaderboardDouble_Reward"); });
+}
+
+void EconomyManager::ShowLeaderboardButtons(bool shown) {
+    noThanksButton->SetActive(shown);
+    boostScoreButton->SetActive(shown);
+}
+
+void EconomyManager::BoostButtonClicked() {
+    Hub().adManager->ShowRewardedLeaderboardDoubleScore({*this, &EconomyManager::BoostRewarded});
+}
+
+void EconomyManager::BoostRewarded() {
+    // A request that found no video may outlive the screen.
+    if (!leaderboardManager->IsOpen()) return;
+    garageValueLeaderboard.Add(ToInt(tempPrice_));
+    KeepCarAndShowLeaderboard();
+    ShowLeaderboardButtons(false);
+    Tweens::DelayedCall(*this, kSecondsAfterBoost, [this] { LateClosePanelAfterReward(); }).Protected();
+}
+
+void EconomyManager::CloseLeaderboard() {
+    if (!leaderboardManager->IsOpen()) return;
+    leaderboardManager->Close();
+    Hub().uiManager->LateActivateKeepOperations();
+}
+
+}  // namespace Game
