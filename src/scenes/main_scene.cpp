@@ -5,6 +5,7 @@
 #include "scenes/free_rewards/free_rewards.hpp"
 #include "scenes/gloves/gloves.hpp"
 #include "scenes/hub/hub.hpp"
+#include "scenes/leaderboard/leaderboard.hpp"
 #include "scenes/level/levels.hpp"
 #include "scenes/level_end/level_end.hpp"
 #include "scenes/main_menu/main_menu.hpp"
@@ -16,7 +17,6 @@
 #include "scenes/time_race/time_race.hpp"
 #include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
-#include "scenes/leaderboard/leaderboard.hpp"
 
 namespace Scenes {
 

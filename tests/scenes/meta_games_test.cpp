@@ -32,9 +32,7 @@ protected:
     static LeaderboardManager& Manager() { return *Hub().economyManager->leaderboardManager; }
 
     /// The lowest score that takes that rank.
-    static int ScoreForRank(int rank) {
-        return rank == 100 ? 0 : Manager().settings.GetOpponentScore(rank - 1);
-    }
+    static int ScoreForRank(int rank) { return rank == 100 ? 0 : Manager().settings.GetOpponentScore(rank - 1); }
 
     /// Each cell shows its own row in its own place, with nothing of an animation left over.
     void ExpectTidyBoardWithPlayerAt(int rank) {

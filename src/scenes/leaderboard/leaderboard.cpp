@@ -39,20 +39,25 @@ Widget& BuildCell(Widget& parent) {
 
     card.AddLabel("rankingText", "", Kit::Outlined(25)).At(Anchor::Left, 48, 1).Sized(70, 40).Into(cell.rankingText);
     card.AddPicture("flag").At(Anchor::Left, 116, 1).Sized(44, 33).Into(cell.flag);
-    card.AddLabel("rankingName", "", Kit::Plain(25, TextAlign::Left)).Dock(Anchor::Left, 150, 1).Sized(120, 40).Into(cell.rankingName);
+    card.AddLabel("rankingName", "", Kit::Plain(25, TextAlign::Left))
+        .Dock(Anchor::Left, 150, 1)
+        .Sized(120, 40)
+        .Into(cell.rankingName);
     Widget& score = card.AddWidget("score").Dock(Anchor::Right, -12, 1).Sized(138, 38);
     Kit::AddCapsule(score, "background", SpriteOf(Decor::Track));
     Kit::AddIcon(score, "scoreIcon", Icon::Garage, 42).At(Anchor::Left, 10).Into(cell.scoreIcon);
     score.AddLabel("scoreText", "", Kit::Outlined(23)).Fill(34, 2, 10, 2).Into(cell.scoreText);
 
-    for (const auto& [name, icon] : {std::pair("crown", Icon::Crown), {"silver", Icon::MedalSilver}, {"bronze", Icon::MedalBronze}}) {
+    for (const auto& [name, icon] :
+         {std::pair("crown", Icon::Crown), {"silver", Icon::MedalSilver}, {"bronze", Icon::MedalBronze}}) {
         Kit::AddIcon(card, name, icon, 32).At(Anchor::TopLeft, 12, -12).Rotated(18).Into(cell.rankRelatedElements);
     }
     return card;
 }
 
 void Configure(LeaderboardSettings& settings) {
-    settings.generator = std::make_unique<LeaderboardGeneratorCurve>(LeaderboardGeneratorCurve::Load("leaderboard.json"));
+    settings.generator =
+        std::make_unique<LeaderboardGeneratorCurve>(LeaderboardGeneratorCurve::Load("leaderboard.json"));
     for (const auto& [name, sprite] : FlagSprites()) settings.flags.push_back({name, sprite});
     settings.scoreIcon = SpriteOf(Icon::Garage);
     settings.defaultRankingColor = kWhite;
@@ -117,9 +122,11 @@ Leaderboard& BuildBoard(Widget& area, const Division& division) {
 void BuildButtons(Widget& page, LeaderboardManager& manager, EconomyManager& economy) {
     const float arrowY = -kBoardTop - kHeaderHeight / 2;
     Kit::AddRoundButton(page, "previousLeaderboardButton", Icon::ArrowLeft)
-        ->At(Anchor::Top, -198, arrowY).OnClick(manager, &LeaderboardManager::PreviousLeaderboard);
+        ->At(Anchor::Top, -198, arrowY)
+        .OnClick(manager, &LeaderboardManager::PreviousLeaderboard);
     Kit::AddRoundButton(page, "nextLeaderboardButton", Icon::ArrowRight)
-        ->At(Anchor::Top, 198, arrowY).OnClick(manager, &LeaderboardManager::NextLeaderboard);
+        ->At(Anchor::Top, 198, arrowY)
+        .OnClick(manager, &LeaderboardManager::NextLeaderboard);
 
     const auto boost = Kit::AddOfferButton(page, "boostScoreButton", {.caption = "BOOST_SCORE", .size = {350, 88}});
     boost->At(Anchor::Bottom, 0, 118).Into(economy.boostScoreButton);

@@ -61,7 +61,8 @@ TEST_F(MetaRules, SavedRacersKeepTheirOrderTheirNumberAndWhoThePlayerIs) {
 }
 
 TEST_F(MetaRules, Ordinals) {
-    for (const char* text : {"1st", "2nd", "3rd", "4th", "10th", "11th", "12th", "13th", "21st", "23rd", "101st", "112th"}) {
+    for (const char* text :
+         {"1st", "2nd", "3rd", "4th", "10th", "11th", "12th", "13th", "21st", "23rd", "101st", "112th"}) {
         EXPECT_EQ(LeaderboardRanking::RankingToString(std::stoi(text)), text);
     }
     EXPECT_EQ(LeaderboardRanking::RankingToString(0), "");
@@ -77,7 +78,8 @@ TEST_F(MetaRules, RivalScoresRoundHalvesToEvenAndTheShippedOnesAllDiffer) {
     EXPECT_EQ(small.GetOpponentScore(3), 2);
 
     const auto shipped = LeaderboardGeneratorCurve::Load("leaderboard.json");
-    for (int i = 1; i < shipped.numberOfOpponents; ++i) EXPECT_LT(shipped.GetOpponentScore(i), shipped.GetOpponentScore(i - 1));
+    for (int i = 1; i < shipped.numberOfOpponents; ++i)
+        EXPECT_LT(shipped.GetOpponentScore(i), shipped.GetOpponentScore(i - 1));
     EXPECT_GE(std::ssize(AINamesGenerator::Utils::GetRandomNames()), shipped.numberOfOpponents);
 }
 

@@ -58,11 +58,10 @@ TEST_F(TimeRace, IsWonByTouchShowsItsRewardAfterARestartAndPaysOnce) {
     EXPECT_EQ(Text("levelsText"), "1");
     Do("tap keepRacingButton");
     DriveTo("toastNotification");
-    EXPECT_THAT(RaceEvents(),
-                ElementsAre("InternalPackage:TimeRace:3:Installed", "InternalPackage:TimeRace:3:Enabled",
-                            "TimeRace:Available_Occurrence1", "TimeRace:Started_Occurrence1",
-                            "TimeRace:Progression_Occurrence1", "TimeRace:Progression_Occurrence1",
-                            "TimeRace:Ended_Occurrence1", "TimeRace:Position_Occurrence1"));
+    EXPECT_THAT(RaceEvents(), ElementsAre("InternalPackage:TimeRace:3:Installed", "InternalPackage:TimeRace:3:Enabled",
+                                          "TimeRace:Available_Occurrence1", "TimeRace:Started_Occurrence1",
+                                          "TimeRace:Progression_Occurrence1", "TimeRace:Progression_Occurrence1",
+                                          "TimeRace:Ended_Occurrence1", "TimeRace:Position_Occurrence1"));
 
     RestartAt("18:00:00");
     Do("until claimRaceRewardButton");

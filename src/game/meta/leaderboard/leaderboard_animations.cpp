@@ -68,8 +68,8 @@ Routine Leaderboard::Land(int fromVisualRank, int toVisualRank) {
     const int step = goingUp ? 1 : -1;
     const Vec2 shift(0, -static_cast<float>(step) * scrollList->Pitch());
     std::vector<Routine> steps;
-    for (LeaderboardRanking* cell : goingUp ? CellsBetween(toVisualRank, fromVisualRank - 1)
-                                            : CellsBetween(fromVisualRank + 1, toVisualRank)) {
+    for (LeaderboardRanking* cell :
+         goingUp ? CellsBetween(toVisualRank, fromVisualRank - 1) : CellsBetween(fromVisualRank + 1, toVisualRank)) {
         cell->SetRanking(cell->Ranking() + step, std::max(1, cell->VisualRanking() + step));
         const Ref<Widget> body = cell->Body();
         const auto move = [body](Vec2 position) { body->SetAnchoredPosition(position); };

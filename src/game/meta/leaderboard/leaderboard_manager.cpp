@@ -95,7 +95,8 @@ Leaderboard* LeaderboardManager::VisibleLeaderboard() const {
 }
 
 int LeaderboardManager::IndexOf(const Leaderboard* board) const {
-    return Tavrin::ArrayExtensionMethods::FirstIndex(leaderboards, [board](const auto& each) { return each.Get() == board; });
+    return Tavrin::ArrayExtensionMethods::FirstIndex(leaderboards,
+                                                     [board](const auto& each) { return each.Get() == board; });
 }
 
 void LeaderboardManager::SortSaveRankings() {
