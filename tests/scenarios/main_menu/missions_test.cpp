@@ -48,7 +48,7 @@ TEST_F(Missions, OneIsCompletedClaimedAndReplacedTheNextDay) {
     Assign("UpgradeAny_1", 3);
     Assign("BuyRim_1", 0);
     Assign("KeepCar_2", 4);
-    Do("until valueButton");
+    Run("set GlobalMoney 1000000.0; until valueButton");
     EXPECT_FALSE(IsDotLit());
     Do("tap valueButton");
     EXPECT_TRUE(IsDotLit());

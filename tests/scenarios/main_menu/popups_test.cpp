@@ -92,7 +92,7 @@ TEST_F(TicketTutorial, PanelsDueAtOnceTakeTurnsAndABonusLevelPutsTheGiftOff) {
                                                          {"bonusLevelPanel", "freeBonusLevelButton"}};
     for (const auto& [panel, answer] : turns) {
         EXPECT_TRUE(IsVisible(panel)) << panel;
-        EXPECT_EQ(Widgets("window").size(), 1u) << panel;
+        EXPECT_EQ(Widgets("ribbon").size(), 1u) << panel;
         Run(fmt::format("tap {}; wait 0.3", answer));
     }
     // A bonus level has no upgrade buttons to spend the ticket on.
