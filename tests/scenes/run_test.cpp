@@ -1,6 +1,7 @@
 // The runner, its avatar and the reveal, on small roads.
 
 #include "art/cars/car_catalog.hpp"
+#include "art/cars/part_catalog.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/label.hpp"
@@ -186,6 +187,40 @@ TEST_F(Runner, ASkipAtAnyMomentEndsInTheSeat) {
         driver->Wait(2);
         ExpectSeated();
         ExpectTheLevelEnd();
+    }
+}
+
+TEST_F(Runner, TheLastPaintGatePaintsThePrize) {
+    Start();
+    RunToTheFinish(0, R"("5: coating=Tiger@C", "9: paint=Pink@C")");
+    EXPECT_EQ(Prize().paintables.front()->material->paint, CarParts().paints[5].color);
+    EXPECT_FALSE(Prize().paintables.front()->material->pattern);
+
+    RunToTheFinish(0, R"("5: paint=Pink@C", "9: coating=Gold@C")");
+    EXPECT_EQ(Prize().paintables.front()->material->paint, kWhite);
+    EXPECT_EQ(Prize().paintables.front()->material->pattern, CarParts().coatings[0].texture);
+}
+
+TEST_F(Runner, AFingerSwingsTheCameraRoundThePrizeButNeverUnderIt) {
+    Start(R"({"CINEMATIC_AUTOSKIP": true})");
+    RunToTheFinish(50'000);
+    driver->Wait(6);
+    const SceneObject& camera = *LiveLevel().sellKeepCameraTransform;
+    const float yaw = camera.Euler().y;
+    driver->Down(kOnTheRoad);
+    driver->Move({0.7f, 0.1f});
+    driver->Up();
+    driver->Wait(2);
+    EXPECT_GT(AngleBetween(yaw, camera.Euler().y), 10);
+    EXPECT_NEAR(camera.Euler().x, 10, 0.01);
+    EXPECT_NEAR(glm::distance(camera.Position(), Prize().Object().Position()), 40, 0.01);
+}
+
+TEST_F(Runner, EveryLineOfTheBotGoesRoundTheSlotMachine) {
+    Start();
+    for (const Playtest::Line line : {Playtest::Line::Best, Playtest::Line::Worst, Playtest::Line::Straight}) {
+        LoadRoad(R"("20: pair", "18: slot=110K@C", "18: slot=110K@L gate@R")");
+        EXPECT_LT(Playtest::Drive(*driver, line), 14'000);
     }
 }
 

@@ -21,6 +21,8 @@ const Vec3 kDisplayAngles{0, -112, 0};
 constexpr float kWheelScaleInCar = 0.35f;
 /// From the podium.
 const Vec3 kWaitingPoint{0, 1.5f, -12};
+/// Degrees by which the wheel dips there, to leave the whole car in view.
+constexpr float kWaitingDip = 7;
 
 /// The hub's way from beside the car to just inside the door. The eye trails it by an arm's length.
 std::vector<Vec3> WayIn(const CarModel& model) {
@@ -34,12 +36,19 @@ std::vector<Vec3> WayIn(const CarModel& model) {
             {sill.x + 0.05f, y, sill.z + 0.14f}};
 }
 
+/// Keeps the wheel low in the picture, however deep the driver sits behind it.
+float EyePitch(const CarModel& model) {
+    constexpr float kHubBelowGaze = 20;
+    const Vec3 toHub = model.wheelTarget->LocalPosition() - model.driverEye->LocalPosition();
+    return std::clamp(Degrees(std::atan2(-toHub.y, toHub.z)) - kHubBelowGaze, 0.0f, 10.0f);
+}
+
 void AddDriveIn(Car& car, const CarModel& model) {
     car.driverDoor = model.driverDoor;
     car.targetDoorRotation = model.doorOpenAngles;
     car.driverSeat = model.driverSeat;
     car.seatLastPosition = model.seatSlidBack;
-    car.driverEye = model.driverEye;
+    car.driverEye = model.driverEye->SetLocalEuler({EyePitch(model), 0, 0});
     // Level, because the runner's wheel brings its own rake.
     car.wheelTargetTransform = model.root->AddChild("wheelTargetTransform", model.wheelTarget->LocalPosition())
                                    .SetLocalScale(kWheelScaleInCar);
@@ -114,7 +123,7 @@ void BuildLevelFinish(Level& level, const LevelPlan& plan) {
     level.levelEndController = end;
     end.carTargetTransform = finish.exit;
     SceneObject& stand = *finish.stand;
-    SceneObject& waitingPoint = stand.AddChild("waitingPoint", kWaitingPoint);
+    SceneObject& waitingPoint = stand.AddChild("waitingPoint", kWaitingPoint).SetLocalEuler({kWaitingDip, 0, 0});
     for (int id = 0; id < kCarModelCount; ++id) {
         end.carList.emplace_back(
             [&stand, &waitingPoint, id]() -> Car& { return BuildPrizeCar(stand, waitingPoint, id); });

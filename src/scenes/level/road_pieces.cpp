@@ -185,7 +185,10 @@ void AddObstacle(const RoadPiece& model, const PlannedPiece& piece, ObstacleType
     RigidBody& rigidBody = body.Add<RigidBody>(RigidBody::Motion::Simulated);
     rigidBody.mass = 0.13f;
     rigidBody.gravity = 24;
-    rigidBody.spin = {320, 60, piece.x < 0 ? 200 : -200};
+    // Once woken it veers off the road, and hides nothing that comes next.
+    const float side = piece.x < 0 ? -1 : 1;
+    rigidBody.velocity = kRight * (5 * side);
+    rigidBody.spin = {320, 60, -200 * side};
     body.Add<ObstacleForce>().rigidBody = rigidBody;
 }
 

@@ -44,7 +44,7 @@ AvatarController::Hands AddHands(SceneObject& parent, Gender gender) {
 void AddCamera(AvatarController& avatar) {
     SceneObject& rig = *avatar.wheelAndCamera;
     avatar.cameraTransformDefault = rig.AddChild("cameraTransformDefault", kEye).SetLocalEuler({12, 0, 0});
-    avatar.cameraLastPosition = rig.AddChild("cameraLastPosition").SetLocalEuler({12, 0, 0});
+    avatar.cameraLastPosition = rig.AddChild("cameraLastPosition");  // The revealed car places it.
     avatar.targetCamRotation = {30, 0, 0};
 
     SceneObject& object = rig.AddChild("cameraTransform", kEye);
@@ -89,7 +89,7 @@ void AddPriceTag(PlayerController& player) {
 }
 
 void AddFlyingTexts(AvatarController& avatar) {
-    SceneObject& holder = avatar.Object().AddChild("FlyingTexts", kHub + Vec3(0, 1.75f, 0.4f));
+    SceneObject& holder = avatar.Object().AddChild("FlyingTexts", kHub + Vec3(0, 1.55f, 0.4f));
     holder.SetLocalEuler({12, 0, 0}).SetLocalScale(0.45f);
     const auto add = [&holder](const char* name, float size, float y) -> Label& {
         const TextStyle style{.size = size, .outline = 0.12f, .outlineColor = kInk, .shadow = 0.05f};

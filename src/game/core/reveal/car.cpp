@@ -40,7 +40,7 @@ void Car::OnFrame() {
 }
 
 void Car::PaintCar(int paintIndex) {
-    if (paintIndex == PlayerController::kNoPaint) return;
+    if (paintIndex == kNoPaint) return;
     for (const Ref<MeshView>& panel : paintables) {
         Material& material = panel->OwnMaterial();
         if (paintIndex < kFirstCoatingId) {

@@ -50,7 +50,7 @@ public:
     bool blinkEnabled = false;
     bool blinking = false;
 
-    /// A paint id: a colour, a coating, or `PlayerController::kNoPaint`.
+    /// A paint id: a colour, a coating, or `kNoPaint`.
     void PaintCar(int paintIndex);
 
     // The drive-in, step by step. It ends with `GameManager::GameEnded`, unless it is skipped.

@@ -26,6 +26,7 @@ void Car::InitializeCar(AvatarController& avatarRef) {
     wheelAndCameraContainer_->SetParent(carParent.Get());
     // No two cars seat their driver alike.
     cameraLastPos_->SetLocalPosition(wheelTargetTransform->ToLocal(driverEye->Position()));
+    cameraLastPos_->SetLocalRotation(glm::inverse(wheelTargetTransform->Rotation()) * driverEye->Rotation());
     SetCameraPosition();
 
     const auto approach = [this] { GoSplineInitialPosition(); };
@@ -44,6 +45,7 @@ void Car::SetCameraPosition() {
     Tweens::RotateLocal(*cameraReference_, cameraLastPos_->LocalEuler(), 1);
     Tweens::Scale(*wheelAndCameraContainer_, wheelTargetTransform->LocalScale(), 1);
     Tweens::Move(*wheelAndCameraContainer_, waitingPoint->Position(), 1);
+    Tweens::Rotate(*wheelAndCameraContainer_, waitingPoint->Euler(), 1);
 }
 
 void Car::GoSplineInitialPosition() {

@@ -5,6 +5,7 @@
 #include "engine/core/color.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/runner/road_rider.hpp"
+#include "game/showroom/cars/showroom_car_data.hpp"
 
 namespace Engine {
 class Label;
@@ -21,7 +22,6 @@ class LevelEndController;
 /// and the paint of the car to be won. It must start after its avatar.
 class PlayerController : public RoadRider {
 public:
-    static constexpr int kNoPaint = -999;
     /// What the slot machine sets the worth to, by slot index.
     static constexpr std::array<float, 7> kSlotWorths{14000, 34000, 56000, 63000, 72000, 82000, 110000};
     /// The share of the worth that an obstacle takes.
