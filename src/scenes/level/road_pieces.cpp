@@ -25,21 +25,19 @@ using Kind = PlannedPiece::Kind;
 
 constexpr float kSeam = 0.02f;
 
-/// Clears a pane away as the wheel goes through it, before it would fill the camera's view.
+/// Clears a gate away once the wheel is through it, before its pane or a post would fill the camera's view.
 class ClearsWhenPassed : public Component {
 public:
     explicit ClearsWhenPassed(const GateModel& gate) : gate_(gate) {}
 
     void OnFrame() override {
-        constexpr float kFadeDistance = 1.6f;
+        constexpr float kFadeDistance = 2;
         const Ref<PlayerController> runner = Hub().playerControllerReference;
         const float beyond = runner ? runner->Object().Position().z - Object().Position().z : 0;
         if (beyond <= 0) return;
         gate_.label->SetActive(false);
         gate_.panel->color.a = std::min(gate_.panel->color.a, Clamp01(1 - beyond / kFadeDistance));
-        if (beyond < kFadeDistance) return;
-        gate_.panel->SetActive(false);
-        SetEnabled(false);
+        if (beyond >= kFadeDistance) SetActive(false);
     }
 
 private:
