@@ -27,9 +27,13 @@ protected:
         options.runtime.locale = "en_US";
         options.runtime.seed = 1;
         driver.emplace(options);
+        SeedStore();
         ASSERT_TRUE(driver->RunUntil([] { return Game::GameManager::instance && Game::Hub().newLevelReady; }, 10));
         driver->Wait(1);
     }
+
+    /// Writes what the game should find saved when it starts.
+    virtual void SeedStore() {}
 
     /// Loads that plan with the economy of the regular level `index`.
     void Load(const Scenes::LevelPlan& plan, int index = 0) {

@@ -24,12 +24,13 @@ using Playtest::WalkTo;
 
 class ShowroomScene : public Testing::RunTest {
 protected:
+    void SeedStore() override { Store().SetInt("ShowroomTutorialCompleted", 1); }
+
     /// `remoteValues` are members of a JSON object, each followed by a comma.
     void Begin(const std::string& remoteValues = "") {
         Start("{" + remoteValues +
               R"("IS_TIMER_BEFORE_LEVELTEN": 0, "IS_TIMER_LEVELTEN": 0, "IS_META_WALKING_INT": 0})");
         // The first level hides the main menu.
-        Store().SetInt("ShowroomTutorialCompleted", 1);
         ReachLevel(1);
     }
     void ReachLevel(int index) {
