@@ -1,5 +1,7 @@
 #include "support/scenario.hpp"
 
+#include <csignal>
+
 #include "engine/storage/files.hpp"
 #include "engine/text/strings.hpp"
 
@@ -21,7 +23,7 @@ void Scenario::TearDown() {
     }
 }
 
-DataNode Scenario::Send(const std::string& command) {
+void Scenario::Write(const std::string& command) {
     if (!process_) {
         std::vector<std::string> line{Engine::Files::ProgramDirectory() / "playtest", "--data-dir",
                                       dataDirectory.Path()};
@@ -30,9 +32,17 @@ DataNode Scenario::Send(const std::string& command) {
         commandFailed_ = false;
     }
     process_->WriteLine(command);
+}
+
+std::string Scenario::Answer(const std::string& command) {
+    Write(command);
     const auto answer = process_->ReadLine();
     if (!answer) throw std::runtime_error("The game died on \"" + command + "\":\n" + Tail(LogText()));
-    const DataNode parsed = DataNode::Parse(*answer, command);
+    return *answer;
+}
+
+DataNode Scenario::Send(const std::string& command) {
+    const DataNode parsed = DataNode::Parse(Answer(command), command);
     commandFailed_ = commandFailed_ || !parsed.Get<bool>("ok");
     return parsed;
 }
@@ -72,6 +82,17 @@ void Scenario::Quit() {
 }
 
 void Scenario::Kill() { process_.reset(); }
+
+void Scenario::DoUntilKilled(const std::string& command) {
+    Write(command);
+    const auto answer = process_->ReadLine();
+    const int status = process_->Finish();
+    process_.reset();
+    if (answer || status != 128 + SIGKILL) {
+        throw std::runtime_error(command + " was not killed: " + answer.value_or("it crashed") + "\n" +
+                                 Tail(LogText()));
+    }
+}
 
 std::string Scenario::LogText() const {
     const auto file = logDirectory_.Path() / "log";

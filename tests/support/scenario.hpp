@@ -19,6 +19,8 @@ protected:
 
     /// Sends one command and returns its answer. A failure ends the test, with the game's log.
     Engine::DataNode Do(const std::string& command);
+    /// The answer as the game wrote it, whatever it says.
+    std::string Answer(const std::string& command);
     /// Whether the command succeeded.
     bool Try(const std::string& command);
 
@@ -47,6 +49,8 @@ protected:
     void Quit();
     /// Ends it with no warning.
     void Kill();
+    /// Sends a command that the process must not survive, because of an earlier `kill`.
+    void DoUntilKilled(const std::string& command);
     /// What every process of this test has logged so far.
     std::string LogText() const;
 
@@ -56,6 +60,7 @@ protected:
     TemporaryDirectory dataDirectory;
 
 private:
+    void Write(const std::string& command);
     Engine::DataNode Send(const std::string& command);
 
     TemporaryDirectory logDirectory_;

@@ -68,6 +68,12 @@ std::optional<VisibleWidget> Driver::Find(std::string_view name, int index) cons
     return std::nullopt;
 }
 
+std::vector<VisibleWidget> Driver::Pressable() {
+    std::vector<VisibleWidget> widgets = Service<Interface>().VisibleWidgets();
+    std::erase_if(widgets, [](const VisibleWidget& widget) { return !widget.tappable; });
+    return widgets;
+}
+
 Vec2 Driver::ToPixel(Vec2 point) { return Vec2(point.x, 1 - point.y) * Service<Screen>().Size(); }
 
 Vec2 Driver::CentreOf(const VisibleWidget& widget) const {

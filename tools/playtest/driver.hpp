@@ -37,6 +37,8 @@ public:
 
     /// The visible widget of that name; `index` picks among equals.
     std::optional<VisibleWidget> Find(std::string_view name, int index = 0) const;
+    /// The widgets that would answer a press, from back to front.
+    static std::vector<VisibleWidget> Pressable();
     /// From the bottom left, as the engine counts.
     static Vec2 ToPixel(Vec2 point);
     Vec2 CentreOf(const VisibleWidget& widget) const;

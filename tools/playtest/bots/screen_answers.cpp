@@ -20,14 +20,14 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         // Over the game
         {"consentAcceptButton"},
         {"adCloseButton"},
+        {"closeSettingsButton"},
 
-        // Rate-us, the missions, the gloves and the gift of a ticket
+        // Rate-us, the missions and the gift of a ticket
         {"laterButton"},
         {"goSeeButton"},
         {"claimRewardButton"},
         {"claimSpecialRewardButton"},
         {.widget = "closeButton", .onlyWith = "dailyMissionPanel"},
-        {.widget = "closeButton", .onlyWith = "glovePanel"},
         {"claimGiftButton"},
         {.widget = "valueButton", .act = SpendTicketOnUpgrade, .onlyWith = "skipItBlockerPanel"},
 
@@ -72,6 +72,9 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"backButton"},
         {"rimButtonList"},
         {"selectRimButton"},
+
+        // Any other panel that a monkey may have left open
+        {"closeButton"},
     };
     return kAnswers;
 }

@@ -22,6 +22,13 @@ void CollectAreas(const SceneObject& object, const std::string& name, std::vecto
     for (const auto& child : object.Children()) CollectAreas(*child, name, areas);
 }
 
+void CollectOpenAreas(const SceneObject& object, std::vector<Ref<Collider>>& areas) {
+    auto* area = object.Get<Collider>();
+    if (area && area->isTrigger && area->IsRunning() && area->WorldVolume().center.y < kHighestArea)
+        areas.emplace_back(area);
+    for (const auto& child : object.Children()) CollectOpenAreas(*child, areas);
+}
+
 /// Steers the walker by the joystick. It keeps to the aisle for as long as it can, so as to step on no other area.
 class Walk {
 public:
@@ -94,17 +101,23 @@ private:
 
 }  // namespace
 
+bool IsWalking() { return Game::GameManager::instance && Game::Hub().showroomCharReference->movementEnabled; }
+
 void WalkTo(Driver& driver, const std::string& name, int index) {
-    const auto walking = [] {
-        return Game::GameManager::instance && Game::Hub().showroomCharReference->movementEnabled;
-    };
-    if (!driver.RunUntil(walking, 10)) throw std::runtime_error("the walker is not in the showroom");
+    if (!driver.RunUntil(IsWalking, 10)) throw std::runtime_error("the walker is not in the showroom");
 
     Game::CharMovement& walker = *Game::Hub().showroomCharReference;
     std::vector<Ref<Collider>> areas;
     CollectAreas(*walker.Object().Parent(), name, areas);
     if (index < 0 || index >= std::ssize(areas)) throw std::runtime_error("no area is called " + name);
     if (!Walk(driver, walker, *areas[index]).Run()) throw std::runtime_error(name + " can't be reached");
+}
+
+void Stroll(Driver& driver, RandomSource& chance) {
+    Game::CharMovement& walker = *Game::Hub().showroomCharReference;
+    std::vector<Ref<Collider>> areas;
+    CollectOpenAreas(*walker.Object().Parent(), areas);
+    if (!areas.empty()) Walk(driver, walker, *areas[chance.Range(0, static_cast<int>(areas.size()))]).Run();
 }
 
 }  // namespace Playtest

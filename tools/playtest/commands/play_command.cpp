@@ -32,7 +32,7 @@ public:
         wish_ = wish;
         tried_.clear();
         while (!HasRunner()) Step();
-        for (const int level = LevelNumber(); LevelNumber() == level;) {
+        for (const auto level = LevelNumber(); LevelNumber() == level;) {
             Step();
             if (!IsMenuSettled() && !IsRunning()) continue;
             if (!IsRunning()) driver_.Tap(kOpenRoad);
@@ -47,7 +47,10 @@ public:
 private:
     /// Not while the game or a level is loading.
     static bool HasRunner() { return Game::GameManager::instance && Hub().playerControllerReference; }
-    static int LevelNumber() { return Hub().levelManager->loopingLevelIndex; }
+    /// Both counts, since the one that never wraps stops at the largest integer.
+    static std::pair<int, int> LevelNumber() {
+        return {Hub().levelManager->loopingLevelIndex, Hub().levelManager->currentLevelIndex};
+    }
     static bool IsRunning() { return HasRunner() && Runner().gameStarted && !Runner().gameEnded; }
     static const Game::PlayerController& Runner() { return *Hub().playerControllerReference; }
 
@@ -76,7 +79,7 @@ private:
     }
 
     bool AnswerScreen() {
-        const std::vector<VisibleWidget> pressable = Pressable();
+        const std::vector<VisibleWidget> pressable = Driver::Pressable();
         for (const ScreenAnswer& answer : ScreenAnswers()) {
             if (answer.onlyWhen != Wish::Any && answer.onlyWhen != wish_) continue;
             const auto widget = std::ranges::find(pressable, answer.widget, &VisibleWidget::name);
@@ -91,15 +94,9 @@ private:
         return false;
     }
 
-    static std::vector<VisibleWidget> Pressable() {
-        std::vector<VisibleWidget> widgets = Service<Interface>().VisibleWidgets();
-        std::erase_if(widgets, [](const VisibleWidget& widget) { return !widget.tappable; });
-        return widgets;
-    }
-
     static std::string PressableNames() {
         std::string names;
-        for (const VisibleWidget& widget : Pressable()) names += (names.empty() ? "" : ", ") + widget.name;
+        for (const VisibleWidget& widget : Driver::Pressable()) names += (names.empty() ? "" : ", ") + widget.name;
         return names.empty() ? "nothing" : names;
     }
 

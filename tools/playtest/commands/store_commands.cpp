@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/key_value_store.hpp"
@@ -10,6 +12,33 @@ namespace {
 Answer ToJson(const KeyValueStore::Value& value) {
     return std::visit([](const auto& held) { return Answer(held); }, value);
 }
+
+Answer WholeStore() {
+    Answer values = Answer::object();
+    for (const auto& [key, value] : Store().All()) values[key] = ToJson(value);
+    return values;
+}
+
+/// Notes the whole store in a file, a line each time it has changed, just before the change is committed. After a
+/// kill the disk must therefore hold the last line or the one before it.
+class Journal : public Owner {
+public:
+    explicit Journal(const std::string& path) : file_(path) {
+        if (!file_) throw std::runtime_error("cannot write " + path);
+        Note();
+        Runtime::Current().On(Stage::Destruction).Connect(*this, &Journal::Note);
+    }
+
+private:
+    void Note() {
+        if (noted_ == Store().All()) return;
+        noted_ = Store().All();
+        file_ << WholeStore().dump() << std::endl;
+    }
+
+    std::ofstream file_;
+    std::optional<std::map<std::string, KeyValueStore::Value, std::less<>>> noted_;
+};
 
 const Command kGet("get", [](Driver&, Arguments& arguments, Answer& answer) {
     const auto value = Store().Get(arguments.Rest());
@@ -32,9 +61,10 @@ const Command kSet("set", [](Driver&, Arguments& arguments, Answer&) {
     }
 });
 
-const Command kStore("store", [](Driver&, Arguments&, Answer& answer) {
-    answer["values"] = Answer::object();
-    for (const auto& [key, value] : Store().All()) answer["values"][key] = ToJson(value);
+const Command kStore("store", [](Driver&, Arguments&, Answer& answer) { answer["values"] = WholeStore(); });
+
+const Command kJournal("journal", [](Driver&, Arguments& arguments, Answer&) {
+    Runtime::Current().Provide(std::make_shared<Journal>(arguments.Rest()));
 });
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include <climits>
+#include <regex>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.hpp"
+#include "scenarios/endurance/endurance_scenario.hpp"
+
+namespace {
+
+using Json = nlohmann::json;
+using Testing::IsLongRun;
+using Testing::ShortOrLong;
+namespace Files = Engine::Files;
+namespace fs = std::filesystem;
+
+/// One way to spoil a value of any type.
+struct Damage {
+    const char* name;
+    std::function<Json(const Json& healthy)> apply;
+};
+
+/// Every number becomes this one, also inside a text such as "4_2_3" or a JSON document.
+Damage Numbers(const char* name, int integer, double real) {
+    return {name, [=](const Json& healthy) -> Json {
+                if (healthy.is_boolean()) return integer > 0;
+                if (healthy.is_number()) return healthy.is_number_float() ? Json(real) : Json(integer);
+                static const std::regex number(R"(-?\b\d+(\.\d+)?\b|\d+(?=_)|\d+$)");
+                return std::regex_replace(healthy.get<std::string>(), number, std::to_string(integer));
+            }};
+}
+
+/// Only texts are spoilt.
+Damage Texts(const char* name, std::string (*spoil)(const std::string&)) {
+    return {name, [=](const Json& healthy) { return healthy.is_string() ? Json(spoil(healthy)) : healthy; }};
+}
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages{
+        Numbers("zero", 0, 0),
+        Numbers("negative", -1, -1),
+        Numbers("the largest", INT_MAX, 3e38),
+        {"the wrong type", [](const Json& healthy) { return healthy.is_string() ? Json(7) : Json("seven"); }},
+        Numbers("the least", INT_MIN, -3e38),
+        Numbers("nearly the largest", INT_MAX - 1, 1e18),
+        Numbers("large", 100'000, 1e5),
+        Numbers("one", 1, 1e-30),
+        Texts("empty", [](const std::string&) { return std::string(); }),
+        Texts("cut short", [](const std::string& text) { return text.substr(0, text.size() / 2); }),
+        Texts("malformed", [](const std::string&) { return std::string("{0}%s|_,;\xc3\xa9<color=[[\"\\"); }),
+        Texts("of another shape",
+              [](const std::string& text) {
+                  return std::string(text.starts_with('{') ? "[null, 1, {}]" : R"({"dioramas": [null, {}]})");
+              }),
+    };
+    return damages;
+}
+
+class BadDataScenario : public Testing::SplitEnduranceScenario {
+protected:
+    BadDataScenario() { expectErrors = true; }
+
+    /// Runs `check` on spoilt values of `healthy`: all of them at once, and in the long form also a few at a time,
+    /// since one bad value can switch off the feature that would have read another.
+    void ForEachDamage(const Json& healthy, const std::function<void(const Json& spoilt)>& check) {
+        constexpr int kGroups = 5;
+        int caseNumber = 0;
+        for (const Damage& damage : std::span(Damages()).first(ShortOrLong(kShares, std::ssize(Damages())))) {
+            for (int group = 0; group <= ShortOrLong(0, kGroups); ++group) {
+                if (!IsMine(caseNumber++)) continue;
+                Json spoilt = Json::object();
+                int place = 0;
+                for (const auto& [key, value] : healthy.items()) {
+                    if (group == 0 || ++place % kGroups == group - 1) spoilt[key] = damage.apply(value);
+                }
+                options = {"--seed", std::to_string(caseNumber)};
+                Case(fmt::format("{}, group {}", damage.name, group), [&] { check(spoilt); });
+            }
+        }
+    }
+};
+
+/// A sound value for each variable that the catalogue declares.
+Json HealthyRemoteValues() {
+    const Json parts = Json::parse(R"([{"name": "a", "itemIndex": 0, "purchaseType": "Money", "cost": 50},
+                                       {"name": "b", "itemIndex": 1, "purchaseType": "Reward", "cost": 2}])");
+    Json samples = Json::parse(Files::ReadAsset("streaming/Varix/default-response-data.json")).at("Config");
+    samples["RIMS_CONFIG"] = samples["SPOILERS_CONFIG"] = samples["WINDOWS_CONFIG"] = parts;
+    samples["SHOP_FREE_REWARDS"] =
+        Json::parse(R"([{"rewardType": "Money", "amount": 5}, {"rewardType": "SkipIt", "amount": 1},
+                                                   {"rewardType": "Money", "amount": 5}, {"rewardType": "SkipIt", "amount": 1}])");
+
+    const fs::path root = fs::canonical(Files::AssetDirectory()).parent_path();
+    const std::string catalogue = Files::Read(root / "src/game/core/remote_variables/dvr.hpp");
+    const std::regex declaration(R"(static \S+ ([A-Z0-9_]+)\(\)(?:;|\s*\{\s*return \w+\(__func__, (.*)\);))");
+    Json values;
+    for (std::sregex_iterator match(catalogue.begin(), catalogue.end(), declaration), end; match != end; ++match) {
+        const std::string key = (*match)[1];
+        const Json value = samples.value(key, (*match)[2].matched ? Json::parse((*match)[2].str()) : Json("1,2"));
+        values[key] = value.is_structured() ? Json(value.dump()) : value;
+    }
+    return values;
+}
+
+using EnduranceRemoteValues = BadDataScenario;
+
+TEST_P(EnduranceRemoteValues, TheGameIsPlayableWhateverAServerSends) {
+    const Json healthy = HealthyRemoteValues();
+    ASSERT_GT(healthy.size(), 100u);
+    ForEachDamage(healthy, [&](const Json& spoilt) {
+        Json values = AllFeatures();
+        values.update(spoilt);
+        Reinstall();
+        OverrideRemoteValues(values.dump());
+        // The first level ends in a bonus offer, with every feature unlocked.
+        SeedMidGame(9);
+        ExpectPlayable();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnduranceRemoteValues, EnduranceRemoteValues::Shares());
+
+class EnduranceSaves : public BadDataScenario {
+protected:
+    /// Plays, so that the save has whatever the game writes today.
+    void SetUp() override {
+        OverrideRemoteValues("{}");
+        SeedMidGame(7);
+        Do(fmt::format("play {}", ShortOrLong(2, 4)));
+        if (IsLongRun()) Do("monkey 900");
+        Quit();
+        fs::copy(dataDirectory.Path(), healthySave.Path(), fs::copy_options::recursive);
+    }
+
+    void RestoreSave() {
+        Reinstall();
+        fs::copy(healthySave.Path(), dataDirectory.Path(), fs::copy_options::recursive);
+    }
+
+    Testing::TemporaryDirectory healthySave;
+};
+
+TEST_P(EnduranceSaves, TheGameIsPlayableWithDamagedKeys) {
+    ForEachDamage(WholeStore(), [&](const Json& spoilt) {
+        RestoreSave();
+        for (const auto& [key, value] : spoilt.items()) Do(fmt::format("set {} {}", key, value.dump()));
+        ExpectPlayable();
+    });
+}
+
+TEST_P(EnduranceSaves, TheGameIsPlayableWithDamagedFiles) {
+    Json files;
+    for (const auto& entry : fs::recursive_directory_iterator(healthySave.Path())) {
+        if (entry.is_regular_file()) files[fs::relative(entry, healthySave.Path())] = Files::Read(entry);
+    }
+    ForEachDamage(files, [&](const Json& spoilt) {
+        RestoreSave();
+        for (const auto& [name, contents] : spoilt.items()) {
+            const fs::path file = dataDirectory.Path() / name;
+            if (contents.is_string()) {
+                Files::Replace(file, contents.get<std::string>());
+            } else if (name != "lock") {
+                // A file of the wrong type is a directory.
+                fs::remove(file);
+                fs::create_directory(file);
+            }
+        }
+        ExpectPlayable();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnduranceSaves, EnduranceSaves::Shares());
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/random.hpp"
+#include "engine/storage/files.hpp"
+#include "engine/text/strings.hpp"
+#include "scenarios/endurance/endurance_scenario.hpp"
+
+namespace {
+
+using Json = nlohmann::json;
+using Testing::IsLongRun;
+using Testing::ShortOrLong;
+
+int LevelListLength() { return std::ssize(Engine::DataNode::Load("levels/regular.json").Rows()); }
+
+using EnduranceLevels = Testing::EnduranceScenario;
+
+TEST_F(EnduranceLevels, PlayGoesOnPastTheEndOfTheListAndNothingPilesUp) {
+    const int levels = ShortOrLong(16, 160);
+    const int start = IsLongRun() ? 0 : LevelListLength() - levels / 2;
+    if (start > 0) SeedMidGame(start);
+
+    // The least of each count in each quarter: levels differ in size, but what leaks lifts the floor.
+    std::map<std::string, std::array<double, 4>> floors;
+    for (int level = 0; level < levels; ++level) {
+        // The showroom rightly grows with each car, so the second half of the short form only sells.
+        Do(level % 2 == 1 && (IsLongRun() || level < levels / 2) ? "play 1 keep" : "play 1 sell");
+        Do("wait 3");
+        const Engine::DataNode stats = Do("stats");
+        for (const char* count : {"objects", "tweens", "routines", "rssMb"}) {
+            double& floor = floors[count][level * 4 / levels];
+            floor = level % (levels / 4) == 0 ? stats.Get<double>(count) : std::min(floor, stats.Get<double>(count));
+        }
+    }
+    EXPECT_EQ(Saved<int>("LoopingLevels"), start + levels);
+    EXPECT_EQ(Saved<int>("CurrentLevel"), (start + levels) % LevelListLength());
+
+    for (const auto& [count, floor] : floors) fmt::print("{}: {}\n", count, fmt::join(floor, ", "));
+    const auto growth = [&](const char* count) { return floors[count][3] - floors[count][2]; };
+    EXPECT_LE(growth("objects"), 150);
+    EXPECT_LE(growth("tweens"), 3);
+    EXPECT_LE(growth("routines"), 3);
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer holds on to freed memory.
+    EXPECT_LE(growth("rssMb"), 8);
+#endif
+}
+
+using EnduranceMonkey = Testing::SplitEnduranceScenario;
+
+TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
+    for (int seed = 0; seed < ShortOrLong(kShares, 20); ++seed) {
+        if (!IsMine(seed)) continue;
+        Case(fmt::format("seed {}", seed), [&] {
+            Reinstall();
+            options = {"--seed", std::to_string(seed)};
+            if (seed % 3 == 1) OverrideRemoteValues(AllFeatures().dump());
+            if (seed % 5 == 2) UseRemoteValues();
+            if (seed % 2 == 1) SeedMidGame(3 + 2 * seed);
+
+            constexpr int kBouts = 6;
+            for (int bout = 0; bout < kBouts; ++bout) {
+                Do(fmt::format("monkey {}", ShortOrLong(240, 3600) / kBouts));
+                for (const char* command : {"pause", "wait 30", "resume"}) Do(command);
+                EXPECT_GE(Saved<float>("GlobalMoney"), 0);
+                EXPECT_GE(Saved<int>("AdTicket").value_or(0), 0);
+                // Wherever it has left off, there is a way on.
+                Do(bout + 1 < kBouts ? "play 0" : "play 1");
+            }
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnduranceMonkey, EnduranceMonkey::Shares());
+
+class EnduranceKills : public Testing::SplitEnduranceScenario {
+protected:
+    /// What the store held at the end of its last two frames with a change.
+    std::vector<Json> LastJournalEntries() const {
+        std::vector<std::string> lines = Engine::Split(Engine::Files::Read(journal), '\n');
+        // What follows the last line break is empty, or was cut short by the kill.
+        lines.pop_back();
+        return {Json::parse(lines.at(lines.size() - 1)), Json::parse(lines.at(std::max<int>(lines.size() - 2, 0)))};
+    }
+
+    /// What a start must leave as it found it.
+    static Json Progress(Json store) {
+        Json progress;
+        for (const char* key : {"GlobalMoney", "NetWorth", "AdTicket", "CarList", "CurrentLevel", "LoopingLevels"}) {
+            progress[key] = store[key];
+        }
+        return progress;
+    }
+
+    Testing::TemporaryDirectory journalDirectory;
+    const std::string journal = journalDirectory.Path() / "journal";
+};
+
+TEST_P(EnduranceKills, ARestartHasAllButTheLastFrame) {
+    Engine::RandomSource chance(GetParam());
+    SeedMidGame(3 * GetParam());
+    Do("wait 1");
+    Quit();
+    for (int kill = 0; kill < ShortOrLong(12, 200) / kShares; ++kill) {
+        // One in eight falls in the start-up.
+        const float seconds = chance.Range(0.0f, chance.Value() < 0.125f ? 0.5f : 80.0f);
+        const char* activity = std::array{"play 99 keep", "play 99 sell", "monkey 9999"}[chance.Range(0, 3)];
+        SCOPED_TRACE(fmt::format("kill {}, {} s into {}", kill, seconds, activity));
+        options = {"--seed", std::to_string(kill), "--now",
+                   fmt::format("2026-01-{:02}T{:02}:00:00Z", 2 + kill / 8, kill % 8)};
+        Do("journal " + journal);
+        Do(fmt::format("kill {} {}", seconds, chance.Range(0.0f, 2.0f)));
+        DoUntilKilled(activity);
+
+        options.back().replace(14, 2, "05");
+        const Json found = WholeStore();
+        ASSERT_THAT(LastJournalEntries(), testing::Contains(found));
+        Do("until levelText");
+        EXPECT_EQ(Progress(WholeStore()), Progress(found));
+        EXPECT_EQ(Text("levelText"), fmt::format("LEVEL {}", found.at("LoopingLevels").get<int>() + 1));
+        Kill();
+    }
+    Do("play 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnduranceKills, EnduranceKills::Shares());
+
+}  // namespace
