@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/font.hpp"
 #include "engine/text/text_layout.hpp"
@@ -61,8 +62,8 @@ void DrawText(DrawList& list, const DrawStyle& base, const Mat4& transform, cons
     outlined.outlineWidth = std::min(style.outline, kWidestOutline) / (2.0f * Font::kSpread);
     GlyphRun backing(list, outlined, transform, layout);
     const auto addBacking = [&](float drop) {
-        // The layers lie over each other, so they must fade faster than the fill to seem to fade with it.
-        const Color color = style.outlineColor.WithAlpha(style.outlineColor.a * alpha * alpha);
+        // These dark layers show through a fading fill and would turn it grey, so they go much faster.
+        const Color color = style.outlineColor.WithAlpha(style.outlineColor.a * std::pow(alpha, 5.0f));
         for (const PlacedGlyph& placed : layout.glyphs) {
             if (!placed.glyph->emoji) backing.Add(*placed.glyph, placed.pen - Vec2(0.0f, drop), color);
         }

@@ -62,7 +62,7 @@ void BuildFreeRewards(GameManager& hub, const MainMenu& menu) {
 
     const auto panel = Kit::AddPanel(object, "freeRewardPanel", {.size = {490, 642}, .ribbon = Tone::Purple});
     panel->Hidden().Into(rewards.freeRewardPanel);
-    panel.window->At(0, -60);  // Clear of the counters, which the rewards fly to.
+    panel.window->At(0, -20);  // Clear of the counters, which the rewards fly to.
     panel.close->OnClick(rewards, &DailyRewardController::HideFreeRewardPanel);
     Localize(*panel.title, "FREE_REWARDS");
 

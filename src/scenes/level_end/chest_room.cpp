@@ -7,13 +7,13 @@
 namespace Scenes::LevelEnd {
 namespace {
 
-const Vec2 kTileSize{140, 126};
+const Vec2 kTileSize{140, 120};
 constexpr float kTileGap = 8;
-constexpr float kGridY = -74;
-constexpr float kKeysY = -332;
+constexpr float kGridY = -90;
+constexpr float kKeysY = -334;
 
 void AddPrizePreview(Widget& page, BoxOpeningManager& room) {
-    Widget& prize = page.AddWidget("prize").At(0, 240).Sized(150).Into(room.AnimatedUIObjects);
+    Widget& prize = page.AddWidget("prize").At(0, 212).Sized(150).Into(room.AnimatedUIObjects);
     Kit::AddGlow(prize, "glow", 300, Palette::Of(Tone::Yellow).light);
     Kit::AddRays(prize, "rays", 380, kWhite);
     Kit::AddIcon(prize, "rim", SpriteOf(Plate::Seal, Tone::Yellow), 196);

@@ -5,9 +5,9 @@
 namespace Scenes::LevelEnd {
 
 Widget& AddTitle(Widget& page, std::string name, const char* textKey, Tone tone) {
-    const auto ribbon = Kit::AddRibbon(page, std::move(name), textKey, tone, 340);
+    const auto ribbon = Kit::AddRibbon(page, std::move(name), textKey, tone, 380);
     Localize(*ribbon.text, textKey);
-    return Kit::Animate(ribbon->At(Anchor::TopLeft, 184, -70), Kit::Motion::PopIn);
+    return Kit::Animate(ribbon->At(Anchor::Top, 0, -116), Kit::Motion::PopIn);
 }
 
 Kit::ButtonParts AddChoice(Widget& parent, std::string name, const Kit::ButtonLook& look) {

@@ -14,7 +14,7 @@ void BuildWheel(SceneObject& root, UIManager& ui, const DataNode& tuning);
 void BuildDial(SceneObject& root, UIManager& ui, const DataNode& tuning);
 void BuildChestRoom(SceneObject& root, UIManager& ui, const DataNode& tuning);
 
-/// A title in the room that the counters leave at the top.
+/// A title just below the counters.
 Widget& AddTitle(Widget& page, std::string name, const char* textKey, Tone tone);
 /// A button whose look gives the key of its caption.
 Kit::ButtonParts AddChoice(Widget& parent, std::string name, const Kit::ButtonLook& look);

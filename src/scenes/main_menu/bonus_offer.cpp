@@ -11,7 +11,6 @@ void BuildBonusOffer(GameManager& hub) {
     const auto panel =
         Kit::AddPanel(hub.Object(), "bonusLevelPanel", {.size = {470, 580}, .ribbon = Tone::Purple, .closeButton = ""});
     panel->Into(levels.bonusLevelPanel);
-    panel.window->At(0, -50);  // Clear of the counters.
     Localize(*panel.title, "BONUS_LEVEL");
     Widget& content = *panel.content;
 
@@ -24,8 +23,11 @@ void BuildBonusOffer(GameManager& hub) {
         button->At(Anchor::Bottom, 0, 86).Into(field);
         Localize(*button.caption, captionKey);
     };
-    place(Kit::AddButton(content, "freeBonusLevelButton", {.caption = "FREE", .icon = Icon::Play, .size = size}),
-          "FREE", levels.freeBonusLevelButton);
+    // A free one can't be declined, so its button takes that room too.
+    const auto free =
+        Kit::AddButton(content, "freeBonusLevelButton", {.caption = "FREE", .icon = Icon::Play, .size = {340, 108}});
+    place(free, "FREE", levels.freeBonusLevelButton);
+    Kit::Animate(free->At(Anchor::Bottom, 0, 64), Kit::Motion::Pulse);
     place(Kit::AddOfferButton(content, "bonusLevelButton", {.caption = "PLAY", .size = size}), "PLAY",
           levels.bonusLevelButton);
     const auto forTicket =

@@ -1,6 +1,9 @@
 #include "scenes/main_menu/main_menu.hpp"
 
+#include <algorithm>
+
 #include "art/kit/kit.hpp"
+#include "engine/core/time.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
 #include "game/ui/ui_manager.hpp"
 
@@ -13,15 +16,33 @@ Kit::MenuButtonParts AddEntry(Widget& column, std::string name, Icon icon, const
     return button;
 }
 
+/// The level number stands below the counters, and glides up into their row while they are away.
+class GiveWayToCounters : public Component {
+public:
+    static constexpr float kTopRow = -44, kSecondRow = -104;
+    Ref<Widget> label;
+    Ref<WidgetGroup> counters;
+
+    void OnFrame() override {
+        constexpr float kUnitsPerSecond = 400;
+        const float gap = (counters->alpha > 0 ? kSecondRow : kTopRow) - label->AnchoredPosition().y;
+        const float step = kUnitsPerSecond * Time::Delta();
+        if (gap != 0) label->SetAnchoredY(label->AnchoredPosition().y + std::clamp(gap, -step, step));
+    }
+};
+
 void BuildLevelLabel(Widget& page, UIManager& ui) {
     const auto badge = Kit::AddBadge(page, "levelTextBG", "", {.tone = Tone::Blue, .height = 44});
-    badge->At(Anchor::Top, -20, -42).Into(ui.levelTextBG);
+    badge->At(Anchor::Top, 0, GiveWayToCounters::kSecondRow).Into(ui.levelTextBG);
+    auto& giveWay = badge->Object().Add<GiveWayToCounters>();
+    giveWay.label = *badge;
+    giveWay.counters = ui.moneyCanvas;
     badge.text->Named("levelText").Into(ui.levelText);
 }
 
 void BuildSteeringHint(Widget& page, UIManager& ui) {
     const auto hint = Kit::AddSwipeHint(page, "tutorialHandCanvasGroup", "tutorialHand", "SWIPE_TO_STEER");
-    hint->At(Anchor::Centre, 0, 210).Scaled(0.8f).Into(ui.tutorialHandCanvasGroup);
+    hint->At(Anchor::Centre, 0, 250).Scaled(0.8f).Into(ui.tutorialHandCanvasGroup);
     hint.hand->Into(ui.tutorialHand).SetAnchoredX(-25);
     Localize(*hint.caption, "SWIPE_TO_STEER");
 }
@@ -31,15 +52,15 @@ void BuildSteeringHint(Widget& page, UIManager& ui) {
 void BuildCounters(GameManager& hub) {
     UIManager& ui = *hub.uiManager;
     Widget& page = *Kit::AddScreen(hub.Object(), "counters", Kit::Depth::Counters).page;
-    const auto add = [](Widget& group, const std::string& name, Icon icon, float width, int row, Ref<Label>& text) {
+    const auto add = [](Widget& group, const std::string& name, Icon icon, float width, float x, Ref<Label>& text) {
         const auto counter = Kit::AddCounter(group, name + "Counter", name + "Text", icon, width);
-        counter->Dock(Anchor::TopRight, -14, -20 - 54.0f * row);
+        counter->Dock(Anchor::TopRight, x, -20);
         text = counter.text;
     };
     Widget& money = page.AddWidget("moneyCanvas").Into(ui.moneyCanvas);
-    add(money, "money", Icon::Cash, 150, 0, ui.moneyText);
-    add(money, "ticket", Icon::Ticket, 104, 2, ui.ticketText);
-    add(page.AddWidget("networthCanvas").Into(ui.networthCanvas), "networth", Icon::Garage, 150, 1, ui.networthText);
+    add(money, "money", Icon::Cash, 152, -12, ui.moneyText);
+    add(money, "ticket", Icon::Ticket, 102, -328, ui.ticketText);
+    add(page.AddWidget("networthCanvas").Into(ui.networthCanvas), "networth", Icon::Garage, 148, -172, ui.networthText);
     ui.videoSprite = SpriteOf(Icon::Video);
     ui.adTicketSprite = SpriteOf(Icon::Ticket);
 }
@@ -56,8 +77,8 @@ MainMenu BuildMainMenu(GameManager& hub) {
 
     MainMenu menu;
     menu.page = page;
-    content.AddWidget("leftColumn").Dock(Anchor::TopLeft, 14, -200).Column(22).Into(menu.leftColumn);
-    content.AddWidget("rightColumn").Dock(Anchor::TopRight, -14, -200).Column(22).Into(menu.rightColumn);
+    content.AddWidget("leftColumn").Dock(Anchor::TopLeft, 14, -170).Column(22).Into(menu.leftColumn);
+    content.AddWidget("rightColumn").Dock(Anchor::TopRight, -14, -170).Column(22).Into(menu.rightColumn);
     const auto missions = AddEntry(*menu.leftColumn, "dailyMissionsButton", Icon::Missions, "MISSIONS", Tone::Blue);
     missions->Into(ui.dailyMissionsButton);
     menu.missionsDot = missions.dot;

@@ -132,7 +132,7 @@ void AddSpecialRow(Widget& list, DailyMissionUI& ui, float reward) {
 void BuildPanel(SceneObject& parent, DailyMissionUI& ui, float specialReward) {
     const auto panel = Kit::AddPanel(parent, "dailyMissionPanel", {.size = {490, 642}});
     panel->Into(ui.dailyMissionPanel);
-    panel.window->At(0, -60);  // Clear of the counters, which the rewards fly to.
+    panel.window->At(0, -30);  // Clear of the counters, which the rewards fly to.
     ui.closeButton = panel.close;
     Localize(*panel.title, "DAILY_MISSIONS");
 

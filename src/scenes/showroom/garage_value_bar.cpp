@@ -20,7 +20,7 @@ void BuildGarageValueBar(GameManager& hub) {
     hub.uiManager->garageValueSlider = bar.Object();
 
     Picture& card = screen.page->AddPicture("card", SpriteOf(Plate::Card, Tone::Navy));
-    card.At(Anchor::Top, 0, -260).Sized(430, 156);
+    card.At(Anchor::Top, 40, -160).Sized(410, 156);
     Kit::Animate(card, Kit::Motion::PopIn);
     Localize(card.AddLabel("title", "", Kit::Outlined(22)).At(0, 54).Sized(380, 28), "HALL_VALUE");
     card.AddLabel("garageValueText", "", Kit::Coloured(44, Tone::Yellow))

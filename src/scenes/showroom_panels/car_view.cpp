@@ -42,9 +42,9 @@ void BuildCarView(SceneObject& root, GameManager& hub) {
     Kit::AddCloseButton(page, "closeCustomizationButton")
         .At(Anchor::TopLeft, 46, -44)
         .Into(ui.closeCustomizationButton);
-    // It fits beside the counters, which leaves the middle of the screen to the car.
+    // It covers the level number, which means nothing here.
     ui.showroomIdCard =
-        BuildVehicleCard(page.AddWidget("showroomIdCard").Dock(Anchor::TopLeft, 12, -84).Scaled(0.71f).Hidden());
+        BuildVehicleCard(page.AddWidget("showroomIdCard").Dock(Anchor::Top, 0, -78).Scaled(0.9f).Hidden());
 
     Picture& tray = Kit::AddCard(page, "tray", {516, 180}, Tone::Navy).Dock(Anchor::Bottom, 0, 118).Blocking();
     BuildCustomizationPanel(tray, *hub.customizationController);

@@ -55,7 +55,7 @@ void BuildPaintChoice(SceneObject& root, GameManager& hub) {
     const auto screen = Kit::AddScreen(root, "afterKeepPanel");
     screen->Hidden().Into(controller.afterKeepPanel);
     const auto title = Kit::AddRibbon(*screen.page, "title", "", Tone::Pink, 400);
-    Kit::Animate(*title, Kit::Motion::PopIn).At(Anchor::Top, 0, -224);
+    Kit::Animate(*title, Kit::Motion::PopIn).At(Anchor::Top, 0, -116);
     Localize(*title.text, "PICK_A_PAINT");
 
     Widget& row =

@@ -27,12 +27,12 @@ void FillPartLists(CustomizationController& controller) {
 void BuildWalkingButtons(SceneObject& root, UIManager& ui) {
     Widget& page = *Kit::AddScreen(root, "walkingButtons", Kit::Depth::Hud).page;
     const auto exit = Kit::AddMenuButton(page, "showroomExitButton", Icon::SteeringWheel, "EXIT", Tone::Red);
-    exit->At(Anchor::TopLeft, 54, -56).Into(ui.showroomExitButton);
+    exit->At(Anchor::TopLeft, 52, -52).Into(ui.showroomExitButton);
     Localize(*exit.caption, "EXIT");
 
     const auto addGender = [&page](std::string name, Icon icon, Tone tone, Ref<Button>& field) {
         const auto button = Kit::AddMenuButton(page, std::move(name), icon, "", tone);
-        button->At(Anchor::TopLeft, 142, -56).Into(field);
+        button->At(Anchor::TopLeft, 52, -154).Into(field);
         Kit::AddIcon(*button, "switch", Icon::Refresh, 30).At(Anchor::BottomRight, -6, 10);
     };
     addGender("selectMaleButton", Icon::Male, Tone::Sky, ui.selectMaleButton);

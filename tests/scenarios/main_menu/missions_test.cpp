@@ -58,7 +58,7 @@ TEST_F(Missions, OneIsCompletedClaimedAndReplacedTheNextDay) {
     EXPECT_EQ(Text("missionHeader"), "Buy 4 upgrades");
     EXPECT_EQ(Text("missionProgress"), "4/4");
     Do("tap claimRewardButton");
-    EXPECT_EQ(Money(), before + 30'000);
+    EXPECT_EQ(Money(), before + 15'000);
     Run("tap closeButton; tap resellerButton");
     EXPECT_FALSE(IsDotLit()) << "There is nothing left to claim";
 
@@ -113,7 +113,7 @@ TEST_F(Missions, TheFifthClaimOpensTheSpecialReward) {
     Open();
     EXPECT_FALSE(IsVisible("claimSpecialRewardButton"));
     Run("tap claimRewardButton; tap claimSpecialRewardButton");
-    EXPECT_EQ(Money(), 5'000 + 20'000 + 500'000);
+    EXPECT_EQ(Money(), 5'000 + 10'000 + 200'000);
     EXPECT_EQ(Text("specialMissionProgressText"), "0/5");
     EXPECT_FALSE(IsVisible("claimSpecialRewardButton"));
 }

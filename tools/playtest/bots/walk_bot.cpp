@@ -99,12 +99,32 @@ private:
     bool entered_ = false;
 };
 
+/// Takes the plain way out of whatever stands between a visit's start and the joystick; answers whether there was any.
+bool Dismiss(Driver& driver) {
+    for (const char* name : {"adCloseButton", "chooseButton", "walkAroundButton", "declineSellCarButton"}) {
+        const auto button = driver.Find(name);
+        if (!button) continue;
+        if (button->tappable) driver.Tap(driver.CentreOf(*button));
+        return true;
+    }
+    return false;
+}
+
+void WaitForWalker(Driver& driver) {
+    constexpr double kGlanceSeconds = 0.1;
+    for (double waited = 0; waited < 20; waited += kGlanceSeconds) {
+        if (!Dismiss(driver) && IsWalking()) return;
+        driver.Wait(std::max(kGlanceSeconds, driver.FrameSeconds()));
+    }
+    throw std::runtime_error("the walker is not in the showroom");
+}
+
 }  // namespace
 
 bool IsWalking() { return Game::GameManager::instance && Game::Hub().showroomCharReference->movementEnabled; }
 
 void WalkTo(Driver& driver, const std::string& name, int index) {
-    if (!driver.RunUntil(IsWalking, 10)) throw std::runtime_error("the walker is not in the showroom");
+    WaitForWalker(driver);
 
     Game::CharMovement& walker = *Game::Hub().showroomCharReference;
     std::vector<Ref<Collider>> areas;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/time.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
@@ -9,6 +11,7 @@
 #include "playtest/bots/screen_answers.hpp"
 #include "playtest/command.hpp"
 #include "playtest/driver.hpp"
+#include "playtest/layout_faults.hpp"
 
 namespace Playtest {
 namespace {
@@ -19,6 +22,7 @@ constexpr double kStuckSeconds = 60;
 constexpr double kGlanceSeconds = 0.1;
 /// The main menu must stay clear for this long, since some of its panels come late.
 constexpr double kSettleSeconds = 0.5;
+constexpr double kRestSeconds = 0.8;
 const Vec2 kOpenRoad{0.5f, 0.55f};
 
 double Now() { return Time::Now(TimeBase::Real); }
@@ -27,6 +31,9 @@ double Now() { return Time::Now(TimeBase::Real); }
 class Player {
 public:
     explicit Player(Driver& driver) : driver_(driver) {}
+
+    /// If set, the player lets each screen come to rest and calls this before answering it.
+    std::function<void()> lookAtScreen;
 
     void PlayLevel(Wish wish) {
         wish_ = wish;
@@ -42,6 +49,7 @@ public:
 
     void SettleAtMenu() {
         while (!IsMenuSettled()) Step();
+        if (lookAtScreen) lookAtScreen();
     }
 
 private:
@@ -86,6 +94,11 @@ private:
             if (widget == pressable.end()) continue;
             if (!answer.onlyWith.empty() && !driver_.Find(answer.onlyWith)) continue;
 
+            if (lookAtScreen && seen_.insert(PressableNames()).second) {
+                driver_.Wait(kRestSeconds);
+                lookAtScreen();
+                return true;
+            }
             answer.act ? answer.act(driver_) : driver_.Tap(driver_.CentreOf(*widget));
             // Pressing the same thing again and again is being stuck too.
             if (tried_.insert(answer.widget).second) progressAt_ = Now();
@@ -103,11 +116,12 @@ private:
     Driver& driver_;
     Wish wish_ = Wish::Sell;
     std::set<std::string_view> tried_;  ///< In this level.
+    std::set<std::string> seen_;        ///< Screens, by what can be pressed on them.
     double progressAt_ = Now();
     std::optional<double> clearSince_;
 };
 
-const Command kPlay("play", [](Driver& driver, Arguments& arguments, Answer&) {
+void Play(Driver& driver, Arguments& arguments, std::function<void()> lookAtScreen) {
     const int levels = ToInt(arguments.Number());
     const std::string choice = arguments.IsEmpty() ? "mixed" : arguments.Word();
     if (choice != "sell" && choice != "keep" && choice != "mixed")
@@ -115,11 +129,21 @@ const Command kPlay("play", [](Driver& driver, Arguments& arguments, Answer&) {
 
     driver.RunFrame();
     Player player(driver);
+    player.lookAtScreen = std::move(lookAtScreen);
     for (int level = 0; level < levels; ++level) {
         const bool keep = choice == "keep" || (choice == "mixed" && level % 2 == 1);
         player.PlayLevel(keep ? Wish::Keep : Wish::Sell);
     }
     player.SettleAtMenu();
+}
+
+const Command kPlay("play", [](Driver& driver, Arguments& arguments, Answer&) { Play(driver, arguments, nullptr); });
+
+const Command kInspect("inspect", [](Driver& driver, Arguments& arguments, Answer& answer) {
+    std::set<std::string> faults;
+    const auto look = [&faults] { faults.merge(LayoutFaults()); };
+    arguments.IsEmpty() ? look() : Play(driver, arguments, look);
+    answer["faults"] = faults;
 });
 
 }  // namespace

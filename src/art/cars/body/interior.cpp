@@ -62,7 +62,7 @@ void DrawDashboard(Bodywork& car) {
 
 void LineCabin(Bodywork& car) {
     MeshBuilder lining = car.cabin;
-    lining.Lift(-0.004f).TurnInsideOut().Resurface(Indoors(Rgb(0x9c9aa4)));
+    lining.Lift(-0.004f).TurnInsideOut().Resurface({.color = Rgb(0xeadfca), .emission = 0.42f});
     car.cabinTrim.Append(lining);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace Playtest {
+
+/// What is wrong with the buttons now on screen, a sentence for each fault: one that reaches off the screen or under
+/// the banner, is smaller than 1/24 of the screen's height, or lies on another that can be pressed.
+std::set<std::string> LayoutFaults();
+
+}  // namespace Playtest
