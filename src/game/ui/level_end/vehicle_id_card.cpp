@@ -77,7 +77,7 @@ void VehicleIDCard::ShowRarity(Rarity rarity) {
     const std::pair<const char*, const Sprite&> looks[] = {
         {"COMMON", commonImage}, {"RARE", rareImage}, {"EPIC", epicImage}, {"LEGENDARY", legendaryImage}};
     const auto& [word, image] = looks[static_cast<int>(rarity)];
-    rarenessText->SetText(word);
+    rarenessText->SetText(Localized(word));
     rarenessBG->SetSprite(image);
 }
 
