@@ -24,6 +24,7 @@ TEST_F(LocalEventLogTest, StaysUnderItsLimitInWholeLinesAndKeepsTheNewest) {
     LocalEventLog log(file, 2000);
     for (int i = 0; i < 100; ++i) {
         log.Append("analytics", "design_event", "Tick", {{"i", i}});
+        ASSERT_TRUE(Engine::Workers::WaitUntilIdle(std::chrono::seconds(30)));
         ASSERT_LE(file_size(file), 2000);
     }
     const auto lines = Engine::Split(Engine::Trim(Engine::Files::Read(file)), '\n');

@@ -70,11 +70,13 @@ void LocalEventLog::Append(std::string_view service, std::string_view category, 
                       {"category", category},
                       {"name", name},
                       {"data", data.ToJson()}};
-    try {
-        Write(record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
-    } catch (const std::exception& error) {
-        if (!std::exchange(hasFailed_, true)) Log::Warning("Can't write to {}: {}", file_.string(), error.what());
-    }
+    disk_.Post([this, line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n'] {
+        try {
+            Write(line);
+        } catch (const std::exception& error) {
+            if (!std::exchange(hasFailed_, true)) Log::Warning("Can't write to {}: {}", file_.string(), error.what());
+        }
+    });
 }
 
 void LocalEventLog::Write(const std::string& line) {

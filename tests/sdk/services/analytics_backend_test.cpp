@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "engine/core/network.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/text/strings.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/analytics/bridge_services.hpp"
+#include "sdk/services/analytics_backend/event_storage.hpp"
 #include "sdk/services/analytics_backend/http_event_dispatcher.hpp"
 #include "sdk/services/analytics_backend/properties_provider.hpp"
 #include "sdk/services/analytics_backend/runtime_analytics_event.hpp"
@@ -62,6 +65,7 @@ protected:
         }
         return names;
     }
+    static void AwaitDisk() { ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30))); }
     static std::string Line(const char* name) { return SystemAnalyticsEvent(name, {}).ToStoredLine() + "\n"; }
 };
 
@@ -123,6 +127,7 @@ TEST_F(AnalyticsBackendTest, AnOutageFillsNumberedFilesAndTheNextSuccessEmptiesT
     Names ids;
     for (int i = 0; i < 201; ++i) ids.push_back(Analytics::DesignEvent("Offline").ToString());
     RunSeconds(4);
+    AwaitDisk();
     EXPECT_THAT(StoredIn(1), SizeIs(200));
     EXPECT_THAT(StoredIn(2), SizeIs(1));
 
@@ -143,10 +148,11 @@ TEST_F(AnalyticsBackendTest, TheStoredRunStopsAtANetworkFailureAndKeepsTheRest) 
                    Line("Sent") + Line("Torn").substr(0, 90) + "\n" + Line("Refused") + Line("Held") + Line("Next"));
     server.Answer({{200}, {200}, {400}, {.fault = Fault::CutShort}});
     Analytics::DesignEvent("Live");
-    ASSERT_TRUE(RunUntil([&] { return !exists(File(1)); }));
+    AwaitEvent("Held");
     RunSeconds(10);
+    AwaitDisk();
     EXPECT_THAT(server.Requests(), SizeIs(4));
-    EXPECT_THAT(StoredIn(2), ElementsAre("Held", "Next"));
+    EXPECT_THAT(StoredIn(1), ElementsAre("Held", "Next"));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Unable to track event Refused. ")));
     EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Skipped 1 damaged line"),
                                             "Unable to track event Held because of a network failure. No connection"));
@@ -162,8 +168,32 @@ TEST_F(AnalyticsBackendTest, AFileStaysWhileItIsBeingSentAndAPauseKeepsWhatIsLef
 
     runtime->SetInBackground(true);
     Analytics::DesignEvent("Late");
-    EXPECT_THAT(StoredIn(1), IsEmpty());
-    EXPECT_THAT(StoredIn(2), ElementsAre("Stuck", "Next", "application_paused", "Late"));
+    EXPECT_THAT(StoredIn(1), ElementsAre("Stuck", "Next"));
+    EXPECT_THAT(StoredIn(2), ElementsAre("application_paused", "Late"));
+}
+
+TEST_F(AnalyticsBackendTest, AFullStorageSaysSoOnceAndTakesEventsAgainWhenAFileHasGone) {
+    create_directories(Folder());
+    for (int number = 1; number <= EventStorage::kMostFiles; ++number) std::ofstream(File(number)) << Line("Old");
+    EventStorage storage(Tavrin::IFileSystem::Default());
+    for (int i = 0; i < 3; ++i) storage.Write({SystemAnalyticsEvent("Dropped", {})});
+    Await(storage.KeepOnly({File(7), {}}));
+    storage.WriteNow({SystemAnalyticsEvent("Kept", {})});
+
+    EXPECT_THAT(StoredIn(7), ElementsAre("Kept"));
+    EXPECT_FALSE(exists(File(EventStorage::kMostFiles + 1)));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Failed events storage is full.")));
+}
+
+TEST_F(AnalyticsBackendTest, ADiskThatRefusesIsToldApartFromAFullStorage) {
+    Files::Replace(Folder(), "A file where the folder should be");
+    EventStorage storage(Tavrin::IFileSystem::Default());
+    storage.Write({SystemAnalyticsEvent("A", {})});
+    storage.WriteNow(EventList(2));
+    const auto cannotOpen = StartsWith("Failed to open file writer. Reason: FileOperationException ");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(cannotOpen, "Failed events storage is closed. 1 event will be lost!", cannotOpen,
+                            "File writer failed to open, if the session terminates 2 events will be lost."));
 }
 
 TEST_F(AnalyticsBackendTest, FiveEventsFlyAtOnceAndQuittingStoresThemWithTheRest) {

@@ -1,8 +1,11 @@
+#include <latch>
+
 #include <nlohmann/json.hpp>
 
 #include "sdk/services/foundation/errors.hpp"
 #include "sdk/services/foundation/file_system.hpp"
 #include "sdk/services/foundation/reflection_utility.hpp"
+#include "sdk/services/foundation/work_queue.hpp"
 #include "sdk/services/foundation_fixture.hpp"
 
 namespace Testing::Shapes {
@@ -108,6 +111,28 @@ TEST(ParseJson, RefusesDeepNestingButNotBracketsInsideTexts) {
     EXPECT_THROW(ParseJson(std::string(5000, '[') + std::string(5000, ']')), std::runtime_error);
     const std::string brackets = "[\"\\\"" + std::string(5000, '[') + "\\\\\"]";
     EXPECT_TRUE(ParseJson(brackets).is_array());
+}
+
+using WorkQueueTest = FoundationTest;
+
+TEST_F(WorkQueueTest, AStalledJobHoldsUpNoFrameAndTheRestFollowInOrderEvenAfterQuitting) {
+    std::latch disk(1);
+    std::string done;
+    {
+        Tavrin::WorkQueue queue;
+        queue.Post([&] { disk.wait(); });
+        queue.Post([&] { done += 'a'; });
+        const auto answer = queue.Run([&] { return done += 'b'; });
+        RunFrames(2);
+        EXPECT_TRUE(queue.IsBusy());
+        disk.count_down();
+        ASSERT_TRUE(RunUntil([&] { return answer.IsDone(); }));
+        EXPECT_EQ(answer.Result(), "ab");
+
+        runtime->Quit();
+        queue.Post([&] { done += 'c'; });
+    }
+    EXPECT_EQ(done, "abc");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "sdk/ads/analytics/ads_analytics.hpp"
 
-#include <limits>
-
 #include "engine/storage/key_value_store.hpp"
 #include "sdk/ads/analytics/ad_events.hpp"
 #include "sdk/ads/layer/adverts.hpp"
@@ -12,6 +10,7 @@
 #include "sdk/services/attribution/attribution_event_counter.hpp"
 #include "sdk/services/attribution/attribution_events.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
+#include "sdk/services/foundation/saved_count.hpp"
 
 namespace ZizudaRovaz::TavrinCorvel {
 namespace {
@@ -44,9 +43,6 @@ void TrackFirstEver(const char* keyPrefix, const std::string& placement) {
     TrackFirst<Event>(placement);
     Store().SetInt(key, 1);
 }
-
-/// Saved counts come from files, which may hold anything.
-int OneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 void CountWatched(int AdsHistory::*counter, const AttributionEventCounter::EventType& kind) {
     int& count = Analytics::Database().adsHistory.*counter;

@@ -2,15 +2,18 @@
 
 #include <utility>
 
-#include "engine/async/workers.hpp"
-
 namespace Tavrin::Sdk::Ads {
 
 void UnitEventRelay::StartTicking() {
     const auto tick = [self = Ref<UnitEventRelay>(*this)] {
         if (self) self->Tick();
     };
-    context_.gameClock.ScheduleCallback(tick, Seconds(1), Workers::QuitToken());
+    context_.gameClock.ScheduleCallback(tick, Seconds(1), ticking_.Token());
+}
+
+void UnitEventRelay::Deinitialize() {
+    listening_.emplace();
+    std::exchange(ticking_, {}).Cancel();
 }
 
 // An ad that is used up has an event of its own. Its successor is news again, even if it loads within the tick.

@@ -19,12 +19,15 @@ public:
     UnitEventRelay(const UnitEventRelay&) = delete;
     virtual ~UnitEventRelay() = default;
 
+    /// Stops listening to the provider, and stops the tick.
+    void Deinitialize();
+
 protected:
     explicit UnitEventRelay(UnitContext context) : context_(std::move(context)) {}
 
     template <class... Args>
     void Relay(Signal<Args...>& source, std::type_identity_t<std::function<void(Args...)>> handler) {
-        source.Connect(*this, [this, handler](Args... args) { Post([=] { handler(args...); }); });
+        source.Connect(*listening_, [this, handler](Args... args) { Post([=] { handler(args...); }); });
     }
 
     void StartTicking();
@@ -38,6 +41,8 @@ private:
     void Tick();
 
     UnitContext context_;
+    std::optional<Owner> listening_{std::in_place};
+    CancelSource ticking_;
     bool announcedAvailable_ = false;
 };
 

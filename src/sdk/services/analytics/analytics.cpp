@@ -11,6 +11,7 @@
 #include "sdk/services/attribution/attribution_ad_view_event_manager.hpp"
 #include "sdk/services/attribution/attribution_event_counter.hpp"
 #include "sdk/services/attribution/attribution_events.hpp"
+#include "sdk/services/foundation/saved_count.hpp"
 
 namespace ZizudaRovaz::TavrinCorvel {
 namespace {
@@ -26,7 +27,7 @@ void RecordWin(int levelId) {
     LevelAnalytics& level = database.levelHistory.levels[levelId];
     level.lastTryWins = true;
     if (level.IsCompleted()) {
-        ++level.previousWins;
+        level.previousWins = OneMore(level.previousWins);
         return database.Save();
     }
     level.previousWins = 0;
@@ -46,7 +47,7 @@ EventId Analytics::LevelStarted(int levelId, EventData extra) {
     LevelHistory& history = Database().levelHistory;
     history.currentLevelId = levelId;
     LevelAnalytics& level = history.levels[levelId];
-    level.attempts = level.lastTryWins ? 1 : level.attempts + 1;
+    level.attempts = level.lastTryWins ? 1 : OneMore(level.attempts);
     level.lastTryWins = false;
     level.startedAt = Clock().TotalGameplaySeconds();
     Database().Save();

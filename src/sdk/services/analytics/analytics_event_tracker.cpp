@@ -1,16 +1,12 @@
 #include "sdk/services/analytics/analytics_event_tracker.hpp"
 
 #include "sdk/services/analytics/bridge_services.hpp"
+#include "sdk/services/foundation/thread_info.hpp"
 
 namespace ZizudaRovaz::TavrinCorvel {
-namespace {
-
-void OnMainThread(std::function<void()> work) { IsMainThread() ? work() : PostToMainThread(std::move(work)); }
-
-}  // namespace
 
 EventId AnalyticsEventTracker::TrackEvent(std::shared_ptr<const AnalyticsEvent> event) {
-    OnMainThread([event] {
+    ThreadInfo::RunOnMainThread([event] {
         for (const auto& service : TavrinBridgeServices::Analytics()) event->TrackThroughIAnalytics(*service);
         EventTracked.Emit(*event);
     });
@@ -18,7 +14,7 @@ EventId AnalyticsEventTracker::TrackEvent(std::shared_ptr<const AnalyticsEvent> 
 }
 
 void AnalyticsEventTracker::TrackAdRevenue(const AdRevenueData& data) {
-    OnMainThread([data] {
+    ThreadInfo::RunOnMainThread([data] {
         for (const auto& service : TavrinBridgeServices::Analytics()) service->TrackAdRevenue(data);
         for (const auto& service : TavrinBridgeServices::Attributions()) service->TrackAdRevenue(data);
     });

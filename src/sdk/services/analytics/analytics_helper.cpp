@@ -9,6 +9,7 @@
 #include "sdk/services/analytics/gameplay_clock.hpp"
 #include "sdk/services/analytics/standard_events.hpp"
 #include "sdk/services/foundation/network_information.hpp"
+#include "sdk/services/foundation/saved_count.hpp"
 
 namespace ZizudaRovaz::TavrinCorvel::Internal::Analytics {
 namespace {
@@ -69,7 +70,7 @@ void AnalyticsHelper::CheckSession() {
         const std::int64_t length = pausedAt - StoredSeconds(kLastResumeKey).value_or(pausedAt);
         AnalyticsEventTracker::TrackEvent(SessionPlayed(lastSession, length));
     }
-    const int session = lastSession + 1;
+    const int session = OneMore(lastSession);
     Store().SetInt(kSessionNumberKey, session);
     if (session < kMaxSessionCount) AnalyticsEventTracker::TrackEvent(SessionStarted(session, offlineMinutes));
 }

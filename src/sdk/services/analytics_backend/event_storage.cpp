@@ -1,10 +1,11 @@
 #include "sdk/services/analytics_backend/event_storage.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 
-#include "engine/async/workers.hpp"
 #include "engine/text/strings.hpp"
 #include "sdk/services/foundation/exception_text.hpp"
 
@@ -15,47 +16,105 @@ EventStorage::EventStorage(IFileSystem& fileSystem)
       directory_(TargetDirectory::Persistent().ToPath("TavrinAnalytics/FailedEvents")),
       logger_(LoggerFactory::Create<EventStorage>()) {}
 
-bool EventStorage::Write(std::span<const RuntimeAnalyticsEvent> events) {
-    bool wroteAll = true;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if ((!writer_ || spaceLeft_ == 0) && !OpenWriter()) {
-            const std::size_t lost = events.size() - i;
+EventStorage::~EventStorage() {
+    disk_.Finish();
+    CloseWriter();
+}
+
+void EventStorage::Write(EventList events) {
+    disk_.Post([this, events = std::move(events)] {
+        if (const std::size_t lost = Append(events)) {
             logger_->LogError(
                 fmt::format("Failed events storage is closed. {} event{} will be lost!", lost, lost == 1 ? "" : "s"));
-            return false;
         }
-        wroteAll &= WriteLine(events[i]);
-    }
-    return wroteAll;
+    });
 }
 
-bool EventStorage::OpenWriter() {
-    CloseWriter();
+void EventStorage::WriteNow(EventList events) {
+    constexpr const char* kAtRisk = "{}, if the session terminates {} events will be lost.";
+    if (!events.empty() && disk_.IsBusy()) logger_->LogInfo(fmt::format(kAtRisk, "Semaphore is busy", events.size()));
+    // With every job ended, this thread has the files to itself.
+    disk_.Finish();
+    if (const std::size_t lost = Append(events)) {
+        logger_->LogError(fmt::format(kAtRisk, "File writer failed to open", lost));
+    }
+}
+
+Task<std::optional<StoredFile>> EventStorage::ReadNext() {
+    return disk_.Run([this]() -> std::optional<StoredFile> {
+        const std::optional<std::string> file = FileForReading();
+        if (!file) return std::nullopt;
+        return StoredFile{*file, Parse(*file)};
+    });
+}
+
+Task<> EventStorage::KeepOnly(StoredFile remainder) {
+    return disk_.Run([this, remainder = std::move(remainder)] {
+        if (remainder.events.empty()) return fileSystem_.DeleteFile(remainder.path);
+        std::string lines;
+        for (const RuntimeAnalyticsEvent& event : remainder.events) lines += event.ToStoredLine() + '\n';
+        fileSystem_.WriteTextFile(remainder.path, TargetDirectory::None(), lines);
+    });
+}
+
+std::size_t EventStorage::Append(std::span<const RuntimeAnalyticsEvent> events) {
     try {
-        int number = 0;
-        do {
-            writerPath_ = fmt::format("{}/events_{}.json", directory_, ++number);
-        } while (fileSystem_.FileExists(writerPath_));
-        writer_ = fileSystem_.OpenWritingStream(writerPath_, FileMode::CreateNew, FileShare::Read);
-        spaceLeft_ = kStorageFileSize;
-        return true;
-    } catch (const std::exception& error) {
-        logger_->LogError("Failed to open file writer. Reason: " + TypeAndMessage(error));
-        return false;
+        for (; !events.empty(); events = events.subspan(1)) {
+            // Being full was reported once, and is no news with each further event.
+            if ((!writer_ || spaceLeft_ == 0) && !OpenWriter()) return isFull_ ? 0 : events.size();
+            WriteLine(events.front());
+        }
+    } catch (const std::exception&) {
+        logger_->LogError("Error while writing events to disk. ", std::current_exception());
     }
+    return 0;
 }
 
-bool EventStorage::WriteLine(const RuntimeAnalyticsEvent& event) {
+void EventStorage::WriteLine(const RuntimeAnalyticsEvent& event) {
     try {
         writer_->Write(event.ToStoredLine() + '\n');
         --spaceLeft_;
-        return true;
     } catch (const std::exception& error) {
         logger_->LogError(fmt::format("Cannot write event {} to disk. {}", event.eventName, TypeAndMessage(error)));
         // Part of the line may be in the file, and would take the next one with it.
         CloseWriter();
+    }
+}
+
+bool EventStorage::OpenWriter() {
+    CloseWriter();
+    const std::optional<std::string> file = UnusedFile();
+    const bool wasFull = std::exchange(isFull_, !file);
+    if (!file) {
+        if (!wasFull) logger_->LogWarning("Failed events storage is full. Events are dropped until some are sent.");
         return false;
     }
+    try {
+        writer_ = fileSystem_.OpenWritingStream(*file, FileMode::CreateNew, FileShare::Read);
+    } catch (const std::exception& error) {
+        logger_->LogError("Failed to open file writer. Reason: " + TypeAndMessage(error));
+        return false;
+    }
+    writerPath_ = *file;
+    spaceLeft_ = kStorageFileSize;
+    return true;
+}
+
+void EventStorage::CloseWriter() {
+    try {
+        if (const auto writer = std::exchange(writer_, nullptr)) writer->Close();
+    } catch (const FileOperationException&) {
+        const std::string name = std::filesystem::path(writerPath_).filename();
+        logger_->LogError("Cannot close storage slot " + name + ". ", std::current_exception());
+    }
+}
+
+std::optional<std::string> EventStorage::UnusedFile() {
+    for (int number = 1; number <= kMostFiles; ++number) {
+        const std::string file = fmt::format("{}/events_{}.json", directory_, number);
+        if (!fileSystem_.FileExists(file)) return file;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> EventStorage::FileForReading() {
@@ -69,20 +128,18 @@ std::optional<std::string> EventStorage::FileForReading() {
     return files[0];
 }
 
-Task<std::vector<RuntimeAnalyticsEvent>> EventStorage::Read(const std::string& file) const {
-    return Workers::Run([&fileSystem = fileSystem_, logger = logger_, file] {
-        std::vector<RuntimeAnalyticsEvent> events;
-        std::size_t damaged = 0;
-        for (const std::string& line : fileSystem.ReadTextFileLines(file)) {
-            try {
-                if (!Trim(line).empty()) events.push_back(RuntimeAnalyticsEvent::FromStoredLine(line));
-            } catch (const std::exception&) {
-                ++damaged;
-            }
+EventList EventStorage::Parse(const std::string& file) {
+    EventList events;
+    std::size_t damaged = 0;
+    for (const std::string& line : fileSystem_.ReadTextFileLines(file)) {
+        try {
+            if (!Trim(line).empty()) events.push_back(RuntimeAnalyticsEvent::FromStoredLine(line));
+        } catch (const std::exception&) {
+            ++damaged;
         }
-        if (damaged > 0) logger->LogWarning(fmt::format("Skipped {} damaged line(s) of {}.", damaged, file));
-        return events;
-    });
+    }
+    if (damaged > 0) logger_->LogWarning(fmt::format("Skipped {} damaged line(s) of {}.", damaged, file));
+    return events;
 }
 
 }  // namespace Tavrin::Sdk::Analytics::TavrinAnalytics

@@ -37,7 +37,7 @@ void EventsSink::TrackEvent(RuntimeAnalyticsEvent event) {
     FillSharedProperties(event);
     pending_.push_back(std::make_shared<RuntimeAnalyticsEvent>(std::move(event)));
     // Others hear of a pause or a quit after this sink has, and no frame may follow to send what they report.
-    if (hasQuit_ || Runtime::Current().IsInBackground()) StoreEverything();
+    if (IsLastChance()) StoreEverything();
 }
 
 void EventsSink::FillSharedProperties(RuntimeAnalyticsEvent& event) const {
@@ -71,7 +71,7 @@ Task<> EventsSink::TrackEventInternal(EventPtr event) {
 
     // A pause in the meantime has stored it already.
     const bool wasActive = std::erase(active_, event) > 0;
-    if (result.isNetworkFailure && wasActive) eventStorage_.Write({event.get(), 1});
+    if (result.isNetworkFailure && wasActive) eventStorage_.Write({*event});
     if (result.isSuccessful) storedEventsRun_.Start();
 }
 
@@ -106,12 +106,15 @@ void EventsSink::OnQuit() {
     StoreEverything();
 }
 
+bool EventsSink::IsLastChance() const { return hasQuit_ || Runtime::Current().IsInBackground(); }
+
 void EventsSink::StoreEverything() {
     storedEventsRun_.Stop();
-    std::vector<RuntimeAnalyticsEvent> events;
+    EventList events;
     for (const EventPtr& event : std::exchange(active_, {})) events.push_back(*event);
     for (const EventPtr& event : std::exchange(pending_, {})) events.push_back(*event);
-    eventStorage_.Write(events);
+    // Behind an ad or a form the frames go on, and must not wait for the disk.
+    IsLastChance() ? eventStorage_.WriteNow(std::move(events)) : eventStorage_.Write(std::move(events));
 }
 
 }  // namespace Tavrin::Sdk::Analytics::TavrinAnalytics

@@ -35,6 +35,8 @@ private:
     void DispatchNext();
     Task<> TrackEventInternal(EventPtr event);
     Task<EventDispatchResult> DoTrackEvent(RuntimeAnalyticsEvent event);
+    /// No frame may follow.
+    bool IsLastChance() const;
     void StoreEverything();
 
     const SessionTool& session_;

@@ -78,6 +78,7 @@ Task<Result> HttpEventDispatcher::DispatchEvent(RuntimeAnalyticsEvent event, Can
                                   .WithJsonPayload(std::move(body))
                                   .WithTimeout(kAttemptTimeout)
                                   .WithRetries(kRetryCount)
+                                  .WithMetricName("sdk.tavrin_analytics")
                                   .WithReader(ExpectJsonOrNothing)
                                   .Execute(token);
     try {

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/log.hpp"
-
 namespace Tavrin::Sdk::Analytics::TavrinAnalytics {
 
 void StoredEventsRun::Start() {
@@ -15,11 +13,12 @@ void StoredEventsRun::Start() {
 void StoredEventsRun::Stop() {
     running_ = false;
     run_.Cancel();
-    const std::vector<RuntimeAnalyticsEvent> events = std::exchange(events_, {});
-    const std::size_t dealtWith = std::exchange(dealtWith_, 0);
-    if (dealtWith > 0 && storage_.Write(std::span(events).subspan(dealtWith))) {
-        Log::Guard([this] { storage_.Delete(file_); });
-    }
+    if (dealtWith_ > 0) Detach(ReleaseFile());
+}
+
+Task<> StoredEventsRun::ReleaseFile() {
+    file_.events.erase(file_.events.begin(), file_.events.begin() + std::exchange(dealtWith_, 0));
+    return storage_.KeepOnly(std::exchange(file_, {}));
 }
 
 Task<> StoredEventsRun::Run(CancelToken token) {
@@ -33,22 +32,20 @@ Task<> StoredEventsRun::Run(CancelToken token) {
 
 // After each wait the token comes first: once it is cancelled, the fields may belong to a newer run.
 Task<> StoredEventsRun::SendFiles(CancelToken token) {
-    while (const auto file = storage_.FileForReading()) {
-        const auto read = storage_.Read(*file);
-        co_await read;
-        if (token.IsCancelled()) co_return;
+    while (!token.IsCancelled()) {
+        const auto read = storage_.ReadNext();
+        std::optional<StoredFile> next = co_await read;
+        if (token.IsCancelled() || !next) co_return;
 
-        file_ = *file;
-        events_ = read.Result();
-        for (; dealtWith_ < events_.size(); ++dealtWith_) {
-            events_[dealtWith_].fromDisk = true;
-            const auto sent = send_(events_[dealtWith_]);
+        file_ = std::move(*next);
+        for (; dealtWith_ < file_.events.size(); ++dealtWith_) {
+            file_.events[dealtWith_].fromDisk = true;
+            const auto sent = send_(file_.events[dealtWith_]);
             const EventDispatchResult result = co_await sent;
             if (token.IsCancelled() || result.isNetworkFailure) co_return;
         }
-        events_.clear();
-        dealtWith_ = 0;
-        storage_.Delete(*file);
+        const Task<> released = ReleaseFile();
+        co_await released;
     }
 }
 

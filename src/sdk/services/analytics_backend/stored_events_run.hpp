@@ -2,16 +2,14 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "sdk/services/analytics_backend/event_storage.hpp"
 #include "sdk/services/analytics_backend/http_event_dispatcher.hpp"
 
 namespace Tavrin::Sdk::Analytics::TavrinAnalytics {
 
-/// Sends the stored events one after another, until none is left or the network fails. A file is deleted only once
-/// each of its events is sent, dropped or stored anew, so a kill can repeat events but never lose one.
+/// Sends the stored events one after another, until none is left or the network fails. An event leaves its file only
+/// once it has been sent or dropped, so a kill can repeat events but never lose one.
 /// It must outlive its tasks.
 class StoredEventsRun {
 public:
@@ -28,13 +26,13 @@ public:
 private:
     Task<> Run(CancelToken token);
     Task<> SendFiles(CancelToken token);
+    Task<> ReleaseFile();
 
     EventStorage& storage_;
     Sender send_;
     bool running_ = false;
     CancelSource run_;
-    std::string file_;
-    std::vector<RuntimeAnalyticsEvent> events_;  ///< Those of `file_`.
+    StoredFile file_;
     std::size_t dealtWith_ = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -13,6 +12,7 @@
 #include "engine/text/numbers.hpp"
 #include "engine/text/strings.hpp"
 #include "sdk/services/analytics/bridge_services.hpp"
+#include "sdk/services/foundation/saved_count.hpp"
 
 namespace ZizudaRovaz::TavrinCorvel {
 
@@ -83,7 +83,7 @@ void Counter::Initialize() {
 
 void Counter::IncrementValue(const EventType& kind) {
     if (!kind.canBeIncremented) throw std::invalid_argument("Event type cannot be incremented.");
-    if (const int count = Count(kind); count < std::numeric_limits<int>::max()) SetValue(kind, count + 1);
+    SetValue(kind, OneMore(Count(kind)));
 }
 
 void Counter::SetValue(const EventType& kind, int value) {

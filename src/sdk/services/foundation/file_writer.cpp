@@ -37,7 +37,13 @@ FileWriter::FileWriter(std::string path, FileMode mode, FileShare share)
     }
 }
 
-FileWriter::~FileWriter() { close(descriptor_); }
+FileWriter::~FileWriter() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+void FileWriter::Close() {
+    if (close(std::exchange(descriptor_, -1)) != 0) Fail(errno);
+}
 
 void FileWriter::Write(std::string_view text) {
     while (!text.empty()) {

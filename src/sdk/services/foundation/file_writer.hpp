@@ -19,6 +19,8 @@ public:
     ~FileWriter();
 
     void Write(std::string_view text);
+    /// Unlike the destructor, reports a write that the system gives up on only now.
+    void Close();
 
 private:
     [[noreturn]] void Fail(int systemError) const;

@@ -13,8 +13,8 @@ struct Module {
 
 // A class belongs to the first module whose namespace holds it.
 constexpr Module kModules[] = {
+    {"ZizudaRovaz.Ostrand.", "com.zizudarovaz.remote-configuration", "1.0.0"},
     {"ZizudaRovaz.", SdkInfo::kCoreModuleId, "1.0.0"},
-    {"Ostrand.", "com.zizudarovaz.remote-configuration", "1.0.0"},
     {"Tavrin.Sdk.Ads.", "com.zizudarovaz.ads", "1.0.0"},
     {"Tavrin.Sdk.MediationMax.", "com.zizudarovaz.mediation-max", "1.0.0"},
     {"Tavrin.Sdk.Configuration.", "com.zizudarovaz.configuration", "1.0.0"},

@@ -4,6 +4,7 @@
 
 #include "engine/async/workers.hpp"
 #include "engine/core/runtime.hpp"
+#include "sdk/services/foundation/metrics.hpp"
 #include "sdk/services/http/servers.hpp"
 
 namespace Tavrin::Http {
@@ -43,6 +44,11 @@ PostRequest& PostRequest::WithReader(Reader reader) {
     return *this;
 }
 
+PostRequest& PostRequest::WithMetricName(std::string metricName) {
+    metricName_ = std::move(metricName);
+    return *this;
+}
+
 Engine::Task<int> PostRequest::Run(PostRequest request, Engine::CancelToken token) {
     const std::shared_ptr<IHttpClient> client = Engine::Service<Servers>().client;
     if (!client) throw HttpRequestExecutionException(FailureCause::Other, "The platform has no HTTP client.");
@@ -51,6 +57,9 @@ Engine::Task<int> PostRequest::Run(PostRequest request, Engine::CancelToken toke
     };
 
     for (int attemptsMade = 1;; ++attemptsMade) {
+        if (!request.metricName_.empty()) {
+            IMetricRecorderFactory::Default().CreateCounter(request.metricName_, "request", {})->Record(1);
+        }
         try {
             const Engine::Task<int> attempt =
                 Engine::Workers::Run([request, client, isCancelled] { return request.Attempt(*client, isCancelled); });

@@ -25,6 +25,8 @@ public:
     /// For each attempt.
     PostRequest& WithTimeout(std::chrono::milliseconds timeout);
     PostRequest& WithReader(Reader reader);
+    /// The counter that each attempt is recorded under.
+    PostRequest& WithMetricName(std::string metricName);
 
     /// Yields the 2xx status, or fails with `HttpRequestExecutionException` or `CancelledError`.
     Engine::Task<int> Execute(Engine::CancelToken token = {}) const { return Run(*this, std::move(token)); }
@@ -36,6 +38,7 @@ private:
     HttpRequest request_;
     int retryCount_ = 0;
     Reader reader_;
+    std::string metricName_;
 };
 
 }  // namespace Tavrin::Http
