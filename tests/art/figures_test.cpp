@@ -5,6 +5,7 @@
 #include "art/people/walker.hpp"
 #include "art/wheels/steering_wheels.hpp"
 #include "art/wheels/wheel_design.hpp"
+#include "engine/render/frame_plan.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
 
@@ -13,7 +14,11 @@ namespace {
 
 class FiguresTest : public Testing::EngineTest {
 protected:
-    static const Mesh& MeshOf(const SceneObject& object) { return *object.Get<MeshView>()->mesh; }
+    /// As it would be drawn now.
+    static const Mesh& MeshOf(const SceneObject& object) {
+        PlanFrame({540, 960});
+        return *object.Get<MeshView>()->mesh;
+    }
 
     /// The least of `measure` over the object's vertices, in world space.
     static float Least(const SceneObject& object, const std::function<float(Vec3)>& measure) {

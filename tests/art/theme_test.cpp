@@ -1,10 +1,8 @@
 #include <algorithm>
-#include <atomic>
 
 #include <gtest/gtest.h>
 
 #include "art/paint/painter.hpp"
-#include "art/theme/atlas.hpp"
 #include "art/theme/sprites.hpp"
 
 namespace Art {
@@ -55,31 +53,12 @@ TEST(PainterTest, LayersGoOverBehindAndInside) {
 Pixel PixelOf(const Sprite& sprite, Vec2 fraction) {
     const Vec2 uv = sprite.uv.Min() + sprite.uv.Size() * fraction;
     const Image& image = sprite.texture->GetImage();
-    return image.At(ToInt(uv.x * image.Width()), ToInt((1 - uv.y) * image.Height()));
-}
-
-TEST(AtlasTest, PicturesArePaintedOnlyWhenNeededAndKeepTheirOwnPixels) {
-    std::atomic<int> painted = 0;
-    std::vector<AtlasEntry> entries;
-    for (std::uint8_t i = 1; i <= 20; ++i) {
-        const IVec2 size(10 + i * 7 % 30, 10 + i * 11 % 25);
-        entries.push_back({size, [&painted, i, size] {
-                               ++painted;
-                               return Image(size.x, size.y, {i, 0, 0, 255});
-                           }});
-    }
-    const std::vector<Sprite> sprites = PackAtlas(entries, 128);
-    EXPECT_EQ(painted, 0);
-    for (size_t i = 0; i < sprites.size(); ++i) {
-        for (const float corner : {0.0f, 1.0f}) EXPECT_EQ(PixelOf(sprites[i], Vec2(corner)).r, i + 1);
-    }
-    EXPECT_EQ(painted, 20);
+    return image.At(ToInt(uv.x * (image.Width() - 1)), ToInt((1 - uv.y) * (image.Height() - 1)));
 }
 
 TEST(ThemeTest, EveryIconIsDrawnWholeInsideItsPicture) {
     for (const auto& [name, sprite] : IconSprites()) {
         ASSERT_FALSE(name.empty());
-        EXPECT_EQ(sprite.texture, SpriteOf(Decor::Panel).texture);
         int edge = 0;
         int diagonal = 0;
         for (float along = 0; along < 1; along += 0.01f) {

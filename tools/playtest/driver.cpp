@@ -30,7 +30,7 @@ void Driver::RunFrame() {
     if (!std::exchange(started_, true)) runtime.Start();
     // Virtual time must not outrun real work on other threads.
     Workers::WaitUntilIdle(std::chrono::duration<double>(frameSeconds_));
-    frameTimes_.Measure([&] { runtime.RunFrame(frameSeconds_); });
+    frameEnded.Emit(frameTimes_.Measure([&] { runtime.RunFrame(frameSeconds_); }));
 }
 
 void Driver::Wait(double seconds) {
@@ -62,8 +62,8 @@ void Driver::Up() {
 }
 
 std::optional<VisibleWidget> Driver::Find(std::string_view name, int index) const {
-    for (VisibleWidget& widget : Service<Interface>().VisibleWidgets()) {
-        if (widget.name == name && index-- == 0) return std::move(widget);
+    for (VisibleWidget& widget : Service<Interface>().VisibleWidgets(name)) {
+        if (index-- == 0) return std::move(widget);
     }
     return std::nullopt;
 }

@@ -56,6 +56,9 @@ public:
     /// Those of the analytics events tracked since the last call.
     std::vector<std::string> TakeEventNames();
 
+    /// After every frame, with the real milliseconds that it took.
+    Signal<double> frameEnded;
+
 private:
     struct Graphics {
         Platform::GlContext context;

@@ -1,7 +1,5 @@
 #include "art/cars/car_model.hpp"
 
-#include <map>
-
 #include <fmt/format.h>
 
 #include "art/cars/body/car_meshes.hpp"
@@ -9,6 +7,8 @@
 #include "art/cars/parts/spoilers.hpp"
 #include "art/cars/parts/wheels.hpp"
 #include "art/geometry/mesh_cache.hpp"
+#include "art/geometry/once_map.hpp"
+#include "art/geometry/preparation.hpp"
 #include "art/geometry/when_first_shown.hpp"
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/world_sprite.hpp"
@@ -38,10 +38,8 @@ private:
 const RimDesign& StockRim(const CarInfo& info) { return CarParts().stockRims.at(info.design.wheels.rim); }
 
 const CarMeshes& SharedMeshes(const CarInfo& info, Detail detail) {
-    static std::map<std::pair<int, Detail>, CarMeshes> built;
-    CarMeshes& meshes = built[{info.id, detail}];
-    if (!meshes.body) meshes = BuildCarMeshes(info.design, StockRim(info), detail);
-    return meshes;
+    static OnceMap<std::pair<int, Detail>, CarMeshes> built;
+    return built.Get({info.id, detail}, [&] { return BuildCarMeshes(info.design, StockRim(info), detail); });
 }
 
 Sprite Halo() {
@@ -71,6 +69,8 @@ public:
         car_.body = car_.root->AddChild("carBody");
         car_.size = {2 * hull_.WheelFace(kRearAxle).x, info_.design.cabin.height, info_.design.body.length};
         car_.root->Add<BlobShadow>().size = {car_.size.x + 1, car_.size.z + 0.9f};
+        Prepare(Detail::Far);
+        if (options_.farFrom > 0) Prepare(Detail::Near);
         AddBody();
         AddLampGlows();
         AddCockpit();
@@ -81,6 +81,10 @@ public:
     }
 
 private:
+    void Prepare(Detail detail) const {
+        PrepareWhenFirstShown(*car_.root, [&info = info_, detail] { SharedMeshes(info, detail); });
+    }
+
     Ref<MeshView> AddView(SceneObject& parent, std::string name, MeshSource source,
                           const MaterialPtr& material = Material::Standard(), float lingering = 0) const {
         const Ref<MeshView> view = AddMeshView(parent, std::move(name), nullptr, material);

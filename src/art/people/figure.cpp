@@ -1,5 +1,7 @@
 #include "art/people/figure.hpp"
 
+#include "engine/core/runtime.hpp"
+#include "engine/render/drawing_notice.hpp"
 #include "engine/render/mesh_view.hpp"
 
 namespace Art {
@@ -19,6 +21,13 @@ Figure& Figure::AddTo(SceneObject& object, const Skeleton& skeleton, const BodyP
     }
     return figure;
 }
+
+void Figure::OnEnable() {
+    Reshape();
+    Service<DrawingNotice>().aboutToDraw.Connect(*this, &Figure::Reshape);
+}
+
+void Figure::OnDisable() { Service<DrawingNotice>().aboutToDraw.Disconnect(*this); }
 
 void Figure::Reshape() {
     BodyPose pose{bones_.front()->LocalPosition(), {}};

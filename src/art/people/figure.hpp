@@ -9,10 +9,11 @@
 
 namespace Art {
 
-/// Shows a skin on a tree of bone objects, which an animator moves. It does no work while they keep still.
+/// Shows a skin on a tree of bone objects, which an animator moves. It does no work while they keep still, or
+/// while nothing is drawn.
 class Figure : public Component {
 public:
-    /// Asked every frame for the skin to wear, which must outlive the figure.
+    /// Asked before every drawing for the skin to wear, which must outlive the figure.
     using SkinSource = std::function<const Skin&()>;
 
     /// Gives `object` a figure in `pose`, its view, and a descendant for each bone. `skeleton` must outlive it.
@@ -20,8 +21,8 @@ public:
 
     SceneObject& BoneObject(int bone) const { return *bones_.at(bone); }
 
-    void OnEnable() override { Reshape(); }
-    void OnLateFrame() override { Reshape(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Reshape();

@@ -1,6 +1,7 @@
 #include "art/showroom/fittings.hpp"
 
 #include "art/geometry/mesh_cache.hpp"
+#include "art/geometry/preparation.hpp"
 #include "art/geometry/when_first_shown.hpp"
 #include "art/world/props.hpp"
 
@@ -8,9 +9,9 @@ namespace Art::Hall {
 
 MeshView& AddPiece(SceneObject& parent, const std::string& name, Drawing draw, const Material& material) {
     MeshView& view = *AddMeshView(parent, name, nullptr, MakeMaterial(material));
-    view.Object().Add<WhenFirstShown>().action = [&view, key = "showroom/" + name, draw = std::move(draw)] {
-        view.mesh = CachedMesh(key, draw);
-    };
+    const auto mesh = [key = "showroom/" + name, draw = std::move(draw)] { return CachedMesh(key, draw); };
+    PrepareWhenFirstShown(view.Object(), mesh);
+    view.Object().Add<WhenFirstShown>().action = [&view, mesh] { view.mesh = mesh(); };
     return view;
 }
 

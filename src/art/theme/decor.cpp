@@ -11,13 +11,13 @@ Shape Whole(const Painter& painter, float cornerRadius) {
     return Shape::Box({1, 1}, painter.Size() - 1.0f, cornerRadius);
 }
 
-AtlasEntry WhiteShape(Vec2 size, Vec4 border, Shape shape, float blur = 0) {
-    return PaintedEntry(size, border,
-                        [shape = std::move(shape), blur](Painter& painter) { painter.Fill(shape, kWhite, blur); });
+Artwork WhiteShape(Vec2 size, Vec4 border, Shape shape, float blur = 0) {
+    return PaintedArtwork(size, border,
+                          [shape = std::move(shape), blur](Painter& painter) { painter.Fill(shape, kWhite, blur); });
 }
 
 /// White whose opacity is a function of the position, which runs from -1 to 1 each way.
-AtlasEntry WhiteHaze(Vec2 size, float (*opacity)(Vec2)) {
+Artwork WhiteHaze(Vec2 size, float (*opacity)(Vec2)) {
     return {size, [=] {
                 return Image::Generate(static_cast<int>(size.x), static_cast<int>(size.y), [=](Vec2 uv) {
                     return Color{1, 1, 1, std::clamp(opacity(uv * 2.0f - 1.0f), 0.0f, 1.0f)};
@@ -95,7 +95,7 @@ void PaintDot(Painter& painter) {
 
 }  // namespace
 
-AtlasEntry DecorEntry(Decor decor) {
+Artwork DecorArtwork(Decor decor) {
     switch (decor) {
         case Decor::Square:
             return WhiteHaze({16, 16}, [](Vec2) { return 1.0f; });
@@ -123,19 +123,19 @@ AtlasEntry DecorEntry(Decor decor) {
         case Decor::Fade:
             return WhiteHaze({16, 128}, [](Vec2 point) { return glm::smoothstep(-1.0f, 1.0f, point.y); });
         case Decor::Panel:
-            return PaintedEntry({160, 208}, {72, 88, 72, 72}, PaintPanel);
+            return PaintedArtwork({160, 208}, {72, 88, 72, 72}, PaintPanel);
         case Decor::Track:
-            return PaintedEntry({72, 64}, Vec4(32), PaintTrack);
+            return PaintedArtwork({72, 64}, Vec4(32), PaintTrack);
         case Decor::Bubble:
-            return PaintedEntry({96, 96}, Vec4(44), PaintBubble);
+            return PaintedArtwork({96, 96}, Vec4(44), PaintBubble);
         case Decor::BubbleTail:
-            return PaintedEntry({72, 52}, {}, PaintBubbleTail);
+            return PaintedArtwork({72, 52}, {}, PaintBubbleTail);
         case Decor::Pointer:
-            return PaintedEntry({96, 96}, {}, PaintPointer);
+            return PaintedArtwork({96, 96}, {}, PaintPointer);
         case Decor::Dot:
             break;
     }
-    return PaintedEntry({64, 64}, {}, PaintDot);
+    return PaintedArtwork({64, 64}, {}, PaintDot);
 }
 
 }  // namespace Art

@@ -25,8 +25,8 @@ void PaintPattern(Painter& painter, FlagPattern pattern, const std::vector<Color
 
 }  // namespace
 
-std::vector<std::pair<std::string, AtlasEntry>> FlagEntries() {
-    std::vector<std::pair<std::string, AtlasEntry>> entries;
+std::vector<std::pair<std::string, Artwork>> FlagArtworks() {
+    std::vector<std::pair<std::string, Artwork>> flags;
     for (const DataNode& row : DataNode::Load("theme.json")["flags"].Rows()) {
         const auto pattern = row["pattern"].AsEnum<FlagPattern>({"rows", "columns", "cross", "disc", "star"});
         const std::vector<Color> colors = row["colors"].AsList<Color>();
@@ -38,9 +38,9 @@ std::vector<std::pair<std::string, AtlasEntry>> FlagEntries() {
             painter.FillInside(whole, Brush::Vertical(0, kWhite.WithAlpha(0.25f), 36, kWhite.WithAlpha(0)));
             painter.FillBehind(whole, Palette::Ink());
         };
-        entries.emplace_back(row.Get<std::string>("name"), PaintedEntry({96, 72}, {}, draw));
+        flags.emplace_back(row.Get<std::string>("name"), PaintedArtwork({96, 72}, {}, draw));
     }
-    return entries;
+    return flags;
 }
 
 }  // namespace Art

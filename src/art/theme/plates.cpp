@@ -60,7 +60,7 @@ void PaintRibbon(Painter& painter, const Shades& shades) {
               Lerp(shades.light, shades.base, 0.2f));
 }
 
-AtlasEntry StickerEntry(std::function<void(Sticker&)> draw) {
+Artwork StickerArtwork(std::function<void(Sticker&)> draw) {
     return {Vec2(kStickerPixels), [draw = std::move(draw)] {
                 Sticker sticker(kStickerPixels);
                 draw(sticker);
@@ -70,7 +70,7 @@ AtlasEntry StickerEntry(std::function<void(Sticker&)> draw) {
 
 }  // namespace
 
-AtlasEntry PaintedEntry(Vec2 size, Vec4 border, std::function<void(Painter&)> draw) {
+Artwork PaintedArtwork(Vec2 size, Vec4 border, std::function<void(Painter&)> draw) {
     const auto paint = [size, draw = std::move(draw)] {
         Painter painter(size);
         draw(painter);
@@ -79,31 +79,31 @@ AtlasEntry PaintedEntry(Vec2 size, Vec4 border, std::function<void(Painter&)> dr
     return {size, paint, border};
 }
 
-AtlasEntry PlateEntry(Plate plate, Tone tone) {
-    const auto entry = [tone](Vec2 size, Vec4 border, void (*paint)(Painter&, const Shades&)) {
-        return PaintedEntry(size, border, [=](Painter& painter) { paint(painter, Palette::Of(tone)); });
+Artwork PlateArtwork(Plate plate, Tone tone) {
+    const auto artwork = [tone](Vec2 size, Vec4 border, void (*paint)(Painter&, const Shades&)) {
+        return PaintedArtwork(size, border, [=](Painter& painter) { paint(painter, Palette::Of(tone)); });
     };
     switch (plate) {
         case Plate::Button:
-            return entry({96, 128}, {44, 58, 44, 44}, PaintButton);
+            return artwork({96, 128}, {44, 58, 44, 44}, PaintButton);
         case Plate::RoundButton:
-            return entry({144, 144}, {}, PaintRoundButton);
+            return artwork({144, 144}, {}, PaintRoundButton);
         case Plate::Card:
-            return entry({80, 128}, {34, 42, 34, 36}, PaintCard);
+            return artwork({80, 128}, {34, 42, 34, 36}, PaintCard);
         case Plate::Pill:
-            return entry({72, 64}, Vec4(32), PaintPill);
+            return artwork({72, 64}, Vec4(32), PaintPill);
         case Plate::Fill:
-            return entry({56, 48}, Vec4(24), PaintFill);
+            return artwork({56, 48}, Vec4(24), PaintFill);
         case Plate::Ribbon:
-            return entry({232, 160}, {110, 80, 110, 80}, PaintRibbon);
+            return artwork({232, 160}, {110, 80, 110, 80}, PaintRibbon);
         case Plate::Seal:
-            return StickerEntry([tone](Sticker& sticker) {
+            return StickerArtwork([tone](Sticker& sticker) {
                 sticker.Part(Shape::Star({50, 48.5f}, 12, 40, 33, 3.5f), tone);
             });
         case Plate::Car:
             break;
     }
-    return StickerEntry([tone](Sticker& sticker) { DrawCar(sticker, tone); });
+    return StickerArtwork([tone](Sticker& sticker) { DrawCar(sticker, tone); });
 }
 
 }  // namespace Art

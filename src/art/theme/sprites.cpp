@@ -1,20 +1,17 @@
 #include "art/theme/sprites.hpp"
 
-#include <algorithm>
-
 #include "art/theme/icons/drawings.hpp"
 #include "art/theme/pictures.hpp"
 
 namespace Art {
 namespace {
 
-constexpr int kAtlasWidth = 2048;
 constexpr float kPixelsPerUnit = 2;
 constexpr float kIconUnits = 64;
 constexpr int kIconPixels = 152;
 constexpr int kLargeIconPixels = 256;
 
-AtlasEntry IconEntry(const IconDrawing& drawing) {
+Artwork IconArtwork(const IconDrawing& drawing) {
     const int pixels = drawing.large ? kLargeIconPixels : kIconPixels;
     return {Vec2(static_cast<float>(pixels)), [pixels, draw = drawing.draw] {
                 Sticker sticker(pixels);
@@ -39,43 +36,30 @@ struct ThemeSprites {
     std::vector<Sprite> decor;
 };
 
-ThemeSprites PackTheme() {
-    ThemeSprites theme;
-    std::vector<AtlasEntry> entries;
-    for (const IconDrawing& drawing : IconDrawings()) {
-        theme.icons.push_back({std::string(drawing.name), {}});
-        entries.push_back(IconEntry(drawing));
-    }
-    for (auto& [name, entry] : FlagEntries()) {
-        theme.flags.push_back({name, {}});
-        entries.push_back(std::move(entry));
-    }
-    theme.plates.resize(kPlateCount * kSurfaceToneCount);
-    for (int i = 0; i < kPlateCount * kSurfaceToneCount; ++i) {
-        entries.push_back(
-            PlateEntry(static_cast<Plate>(i / kSurfaceToneCount), static_cast<Tone>(i % kSurfaceToneCount)));
-    }
-    theme.decor.resize(kDecorCount);
-    for (int i = 0; i < kDecorCount; ++i) entries.push_back(DecorEntry(static_cast<Decor>(i)));
+Sprite ToSprite(Artwork artwork) {
+    const IVec2 pixels(artwork.pixels);
+    return {.texture = Texture::Deferred(pixels.x, pixels.y, std::move(artwork.paint)),
+            .size = artwork.pixels / kPixelsPerUnit,
+            .border = artwork.border / kPixelsPerUnit};
+}
 
-    std::vector<Sprite> sprites = PackAtlas(std::move(entries), kAtlasWidth);
-    for (Sprite& sprite : sprites) {
-        sprite.size /= kPixelsPerUnit;
-        sprite.border /= kPixelsPerUnit;
+ThemeSprites ListTheme() {
+    ThemeSprites theme;
+    for (const IconDrawing& drawing : IconDrawings()) {
+        theme.icons.push_back({std::string(drawing.name), ToSprite(IconArtwork(drawing))});
+        theme.icons.back().sprite.size = Vec2(kIconUnits);
     }
-    auto next = sprites.begin();
-    for (NamedSprite& icon : theme.icons) {
-        icon.sprite = *next++;
-        icon.sprite.size = Vec2(kIconUnits);
+    for (auto& [name, artwork] : FlagArtworks()) theme.flags.push_back({name, ToSprite(std::move(artwork))});
+    for (int i = 0; i < kPlateCount * kSurfaceToneCount; ++i) {
+        const auto plate = static_cast<Plate>(i / kSurfaceToneCount);
+        theme.plates.push_back(ToSprite(PlateArtwork(plate, static_cast<Tone>(i % kSurfaceToneCount))));
     }
-    for (NamedSprite& flag : theme.flags) flag.sprite = *next++;
-    for (Sprite& plate : theme.plates) plate = *next++;
-    for (Sprite& decor : theme.decor) decor = *next++;
+    for (int i = 0; i < kDecorCount; ++i) theme.decor.push_back(ToSprite(DecorArtwork(static_cast<Decor>(i))));
     return theme;
 }
 
 const ThemeSprites& Sprites() {
-    static const ThemeSprites sprites = PackTheme();
+    static const ThemeSprites sprites = ListTheme();
     return sprites;
 }
 

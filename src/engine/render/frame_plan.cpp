@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/drawing_notice.hpp"
 #include "engine/render/scene_contents.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace Engine {
 
 FramePlan PlanFrame(Vec2 screenSize) {
+    Service<DrawingNotice>().aboutToDraw.EmitGuarded(Log::Exception);
     SceneContents contents;
     contents.Gather(Service<Scene>().Root());
 

@@ -27,8 +27,9 @@ void Mesh::Replace(std::vector<Vertex> vertices, std::vector<std::uint32_t> indi
     }
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
-    bounds_ = {};
-    for (const Vertex& vertex : vertices_) bounds_.Include(vertex.position);
+    Bounds bounds;  // A local one stays in registers.
+    for (const Vertex& vertex : vertices_) bounds.Include(vertex.position);
+    bounds_ = bounds;
     ++version_;
 }
 

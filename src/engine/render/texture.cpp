@@ -37,8 +37,11 @@ TexturePtr Texture::FromPortrait(int width, int height, Portrait portrait) {
 
 const Image& Texture::GetImage() const {
     if (const auto paint = std::exchange(paint_, nullptr)) {
-        image_ = Image(width_, height_);
-        image_.Paste(paint(), 0, 0);
+        image_ = paint();
+        if (image_.Width() != width_ || image_.Height() != height_) {
+            const Image painted = std::exchange(image_, Image(width_, height_));
+            image_.Paste(painted, 0, 0);
+        }
     }
     return image_;
 }

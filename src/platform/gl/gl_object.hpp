@@ -40,7 +40,9 @@ inline void DescribeAttribute(GLuint location, GLint count, GLenum type, GLsizei
 
 /// Sets how the bound texture is sampled.
 inline void SetSampling(bool mipmaps, bool repeat) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // Blending two mipmaps doubles a lookup, and only a tiled surface is long enough to show the seam between them.
+    const GLint shrunk = !mipmaps ? GL_LINEAR : repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -34,6 +34,7 @@ public:
     const GpuMesh& Of(const MeshPtr& mesh);
     /// Its colours are premultiplied by alpha. Changes the texture bound to the active unit.
     GpuTexture& Of(const TexturePtr& texture);
+    bool Has(const TexturePtr& texture) const { return textures_.contains(texture.get()); }
 
     void FreeOrphans();
     int Count() const { return static_cast<int>(meshes_.size() + textures_.size()); }

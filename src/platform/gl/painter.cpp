@@ -9,6 +9,8 @@
 namespace Platform {
 namespace {
 
+constexpr int kTrianglesPerFlush = 16000;
+
 /// Confines drawing to the view's part of the target and clears that part.
 void BeginView(const ViewPlan& view, const RenderTarget& target) {
     const auto across = [&](float share) { return static_cast<GLint>(std::lround(share * target.Width())); };
@@ -94,6 +96,12 @@ void Painter::DrawSky(const ViewPlan& view) {
 void Painter::Count(int triangles) {
     ++stats.drawCalls;
     stats.triangles += triangles;
+    // A software rasteriser's threads stand idle until they are handed work, while this one transforms the vertices.
+    unflushedTriangles_ += triangles;
+    if (software_ && unflushedTriangles_ >= kTrianglesPerFlush) {
+        unflushedTriangles_ = 0;
+        glFlush();
+    }
 }
 
 }  // namespace Platform

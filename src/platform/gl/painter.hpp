@@ -49,6 +49,8 @@ private:
     GlBuffer listVertices_;
     GlBuffer listIndices_;
     std::optional<ShadowMap> shadowMap_;
+    bool software_ = Renderer::IsSoftware();
+    int unflushedTriangles_ = 0;
 };
 
 /// Sets the fog uniforms that the mesh and list shaders share; null is no fog.

@@ -9,6 +9,19 @@ namespace {
 
 Vec4 Numbers(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
+/// Outlines travel with the vertices, so that texts of every style can share a draw call.
+struct ListVertex {
+    DrawVertex plain;
+    Pixel outlineColor{};
+    float outlineWidth = 0.0f;
+};
+
+bool ShareDrawCall(DrawStyle a, const DrawStyle& b) {
+    a.outlineColor = b.outlineColor;
+    a.outlineWidth = b.outlineWidth;
+    return a == b;
+}
+
 unsigned FeaturesOf(const DrawStyle& style, bool fog) {
     unsigned features = 0;
     if (style.texture) {
@@ -29,9 +42,14 @@ void Painter::DrawBatches(const DrawList& list, const Mat4& listToClip, const En
     UploadList(list);
     glDisable(GL_CULL_FACE);
     std::size_t offset = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        UseStyle(batch.style, fog).Set("listToClip", listToClip);
-        const auto count = static_cast<GLsizei>(batch.indices.size());
+    const auto& batches = list.Batches();
+    for (auto batch = batches.begin(); batch != batches.end();) {
+        const DrawStyle& style = batch->style;
+        GLsizei count = 0;
+        do {
+            count += static_cast<GLsizei>(batch->indices.size());
+        } while (++batch != batches.end() && ShareDrawCall(style, batch->style));
+        UseStyle(style, fog).Set("listToClip", listToClip);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         offset += count * sizeof(std::uint32_t);
         Count(count / 3);
@@ -39,19 +57,31 @@ void Painter::DrawBatches(const DrawList& list, const Mat4& listToClip, const En
 }
 
 void Painter::UploadList(const DrawList& list) {
+    std::vector<ListVertex> vertices;
+    vertices.reserve(list.Vertices().size());
+    for (const DrawVertex& vertex : list.Vertices()) vertices.push_back({vertex});
     std::vector<std::uint32_t> indices;
-    for (const DrawList::Batch& batch : list.Batches())
+    for (const DrawList::Batch& batch : list.Batches()) {
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+        if (batch.style.outlineWidth <= 0.0f) continue;
+        const Pixel outlineColor = Pixel::From(batch.style.outlineColor);
+        for (const std::uint32_t index : batch.indices) {
+            vertices[index].outlineColor = outlineColor;
+            vertices[index].outlineWidth = batch.style.outlineWidth;
+        }
+    }
 
-    constexpr GLsizei kStride = sizeof(DrawVertex);
+    constexpr GLsizei kStride = sizeof(ListVertex);
     glBindVertexArray(listLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, listVertices_);
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * kStride, list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * kStride, vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, listIndices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STREAM_DRAW);
     DescribeAttribute(0, 3, GL_FLOAT, kStride, offsetof(DrawVertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, kStride, offsetof(DrawVertex, uv));
     DescribeAttribute(2, 4, GL_FLOAT, kStride, offsetof(DrawVertex, color));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, kStride, offsetof(ListVertex, outlineColor));
+    DescribeAttribute(4, 1, GL_FLOAT, kStride, offsetof(ListVertex, outlineWidth));
 }
 
 Program& Painter::UseStyle(const DrawStyle& style, const Environment* fog) {
@@ -64,10 +94,6 @@ Program& Painter::UseStyle(const DrawStyle& style, const Environment* fog) {
     if (style.texture) program.SetTexture("mainTexture", 0, texture);
     if (features & kListRecolor) program.Set("silhouette", style.mode == DrawMode::Silhouette ? 1.0f : 0.0f);
     if (features & kListFog) SetFog(program, fog);
-    if (features & kListGlyph) {
-        program.Set("outlineColor", style.outlineWidth > 0.0f ? Rgba(style.outlineColor) : Vec4(0.0f));
-        program.Set("outlineWidth", style.outlineWidth);
-    }
     if (style.clip) {
         const Vec2 half = Vec2(style.clip->width, style.clip->height) * 0.5f;
         program.Set("clipBox", Vec4(Vec2(style.clip->x, style.clip->y) + half, half));

@@ -21,12 +21,12 @@ unsigned FeaturesOf(const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& v
     if (draw.solidBelow) features |= kMeshCut;
     if (material.shading != Shading::Lit) return features;
 
-    features |= kMeshLit;
-    if (mesh.glossy || material.paintMetal > 0.0f) features |= kMeshGloss;
-    if (view.shadow && opaque) features |= kMeshShadow;
-    if (draw.lighting.pointCount > 0) features |= kMeshPoints;
-    if (material.twoSided) features |= kMeshTwoSided;
-    return features;
+    unsigned perPixel = 0;
+    if (mesh.glossy || material.paintMetal > 0.0f) perPixel |= kMeshGloss;
+    if (view.shadow && opaque) perPixel |= kMeshShadow;
+    if (draw.lighting.pointCount > 0) perPixel |= kMeshPoints;
+    if (material.twoSided) perPixel |= kMeshTwoSided;
+    return features | (perPixel ? kMeshLit | perPixel : kMeshMatte);
 }
 
 void SetLighting(Program& program, const Lighting& lighting, const Environment& environment) {
@@ -92,7 +92,7 @@ void Painter::DrawMesh(const MeshDraw& draw, const ViewPlan& view) {
     program.Set("extras", Vec3(material.emission, material.patternScale, shadowOffset));
     program.Set("coverage", material.blend == Blend::Additive ? 0.0f : 1.0f);
     SetFog(program, material.fog ? &view.environment : nullptr);
-    if (features & kMeshLit) SetLighting(program, draw.lighting, view.environment);
+    if (features & (kMeshLit | kMeshMatte)) SetLighting(program, draw.lighting, view.environment);
     if (features & kMeshTexture) {
         program.SetTexture("mainTexture", 0, texture);
         program.Set("uvTransform", Vec4(material.textureScale, material.textureOffset));

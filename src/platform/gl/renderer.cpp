@@ -5,16 +5,16 @@
 #include <list>
 #include <string_view>
 
+#include "engine/async/parallel.hpp"
 #include "engine/render/frame_plan.hpp"
 #include "platform/gl/painter.hpp"
+#include "platform/gl/quality_governor.hpp"
 
 namespace Platform {
 namespace {
 
 constexpr std::size_t kTargetsKept = 4;
 constexpr int kPortraitSamples = 4;
-constexpr std::chrono::milliseconds kSlowFrame{22};
-constexpr int kSlowFramesBorne = 20;
 
 template <class Visit>
 void ForEachTexture(const DrawList& list, Visit visit) {
@@ -36,18 +36,26 @@ void ForEachTexture(const ViewPlan& view, Visit visit) {
     }
 }
 
+template <class Visit>
+void ForEachTexture(const FramePlan& plan, Visit visit) {
+    for (const ViewPlan& view : plan.views) ForEachTexture(view, visit);
+    ForEachTexture(plan.screen, visit);
+}
+
 }  // namespace
 
 class Renderer::Device {
 public:
     GpuCopies copies;
     Painter painter{copies};
+    QualityGovernor governor;
 
     /// The target that holds the finished frame.
     const RenderTarget& DrawFrame(int width, int height, const RenderQuality& quality) {
         copies.FreeOrphans();
         painter.stats = {};
         FramePlan plan = PlanFrame({width, height});
+        PaintNewTextures(plan);
         DrawNewPortraits(plan);
         for (ViewPlan& view : plan.views) {
             if (!quality.shadows) view.shadow.reset();
@@ -71,14 +79,23 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
+    /// A screen that opens may show dozens of pictures for the first time.
+    void PaintNewTextures(const FramePlan& plan) const {
+        std::vector<const Texture*> fresh;
+        ForEachTexture(plan, [&](const TexturePtr& texture) {
+            if (texture && !copies.Has(texture) && std::ranges::count(fresh, texture.get()) == 0)
+                fresh.push_back(texture.get());
+        });
+        ForEachInParallel(fresh.size(), [&](std::size_t index) { fresh[index]->GetImage(); });
+    }
+
     void DrawNewPortraits(const FramePlan& plan) {
         const auto draw = [this](const TexturePtr& texture) {
             if (!texture || !texture->GetPortrait() || std::exchange(copies.Of(texture).drawn, true)) return;
             const Vec2 size = texture->Size();
             DrawToTexture(PlanPortrait(*texture->GetPortrait(), size.x / size.y), texture, kPortraitSamples);
         };
-        for (const ViewPlan& view : plan.views) ForEachTexture(view, draw);
-        ForEachTexture(plan.screen, draw);
+        ForEachTexture(plan, draw);
     }
 
     void DrawToTexture(const ViewPlan& view, const TexturePtr& texture, int samples) {
@@ -120,10 +137,8 @@ void Renderer::DrawToWindow(int width, int height) {
     if (!IsSoftware()) return;
 
     glFinish();
-    slowFrames_ = std::chrono::steady_clock::now() - start > kSlowFrame ? slowFrames_ + 1 : 0;
-    if (slowFrames_ < kSlowFramesBorne) return;
-    slowFrames_ = 0;
-    if (!std::exchange(quality.shadows, false)) quality.samples = 1;
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    device_->governor.Judge(time.count(), quality);
 }
 
 Image Renderer::DrawToImage(int width, int height) {

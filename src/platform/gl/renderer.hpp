@@ -25,8 +25,8 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame for `GlContext::Present` to show, and leaves the window's framebuffer bound for overlays. When a
-    /// software rasteriser stays too slow, it lowers `quality`: shadows go first, then antialiasing.
+    /// Draws a frame for `GlContext::Present` to show, and leaves the window's framebuffer bound for overlays. Under a
+    /// software rasteriser a `QualityGovernor` adjusts `quality`.
     void DrawToWindow(int width, int height);
     Image DrawToImage(int width, int height);
 
@@ -41,7 +41,6 @@ public:
 private:
     class Device;
     std::unique_ptr<Device> device_;
-    int slowFrames_ = 0;  ///< In a row.
 };
 
 }  // namespace Platform

@@ -17,6 +17,9 @@ precision highp float;
 #endif
 vec3 ToLinear(vec3 color) { return color * color; }
 vec3 ToDisplay(vec3 color) { return sqrt(max(color, 0.0)); }
+vec3 Daylight(vec3 n, vec3 toKey, vec3 key, vec3 sky, vec3 ground) {
+    return mix(ground, sky, n.y * 0.5 + 0.5) + key * clamp(dot(n, toKey) * 0.85 + 0.15, 0.0, 1.0);
+}
 float FogAmount(vec4 fogRange, float depth) { return smoothstep(fogRange.x, fogRange.y, depth); }
 )";
 

@@ -3,8 +3,8 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view kMeshFeatures[] = {"LIT",    "GLOSS", "TEXTURE", "PATTERN", "SHADOW",
-                                              "POINTS", "BLEND", "CUT",     "GHOST",   "TWO_SIDED"};
+constexpr std::string_view kMeshFeatures[] = {"LIT",   "GLOSS", "TEXTURE", "PATTERN",   "SHADOW", "POINTS",
+                                              "BLEND", "CUT",   "GHOST",   "TWO_SIDED", "MATTE"};
 
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 position;
@@ -18,6 +18,7 @@ uniform mat3 normalMatrix;
 uniform vec4 tint, uvTransform;
 uniform vec4 paint;    // colour, metal
 uniform vec3 extras;   // emission, pattern scale, shadow offset
+uniform vec3 toKey, keyColor, ambientSky, ambientGround;
 
 ON_SURFACE out vec4 vColor;
 ON_SURFACE out vec3 vWorld, vNormal, vFinish;
@@ -30,6 +31,10 @@ void main() {
     vNormal = normalize(normalMatrix * normal);
     vColor = color * tint * vec4(mix(vec3(1.0), paint.rgb, surface.w), 1.0);
     vFinish = min(surface.xyz + vec3(0.0, paint.a * surface.w, extras.x), 1.0);
+#ifdef MATTE
+    vec3 light = Daylight(vNormal, toKey, keyColor, ambientSky, ambientGround);
+    vColor.rgb *= ToDisplay(mix(light, vec3(1.0), vFinish.z));
+#endif
     vUv = uv * uvTransform.xy + uvTransform.zw;
     vShadow = (worldToShadow * vec4(vWorld + vNormal * extras.z, 1.0)).xyz * 0.5 + 0.5;
     vPatternPoint = position * extras.y;
@@ -82,8 +87,7 @@ float KeyVisibility() {
 }
 
 vec3 Irradiance(vec3 n, float visibility) {
-    vec3 light = mix(ambientGround, ambientSky, n.y * 0.5 + 0.5);
-    light += keyColor * (clamp(dot(n, toKey) * 0.85 + 0.15, 0.0, 1.0) * visibility);
+    vec3 light = Daylight(n, toKey, keyColor * visibility, ambientSky, ambientGround);
 #ifdef POINTS
     for (int i = 0; i < 4; ++i) {
         vec3 toLight = pointPlaces[i].xyz - vWorld;
@@ -156,14 +160,20 @@ constexpr std::string_view kListVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 outlineColor;
+layout(location = 4) in float outlineWidth;
 
 uniform mat4 listToClip;
 
 out vec4 vColor;
+flat out vec4 vOutlineColor;
+flat out float vOutlineWidth;
 out vec2 vUv, vPoint;
 
 void main() {
     vColor = color;
+    vOutlineColor = outlineColor;
+    vOutlineWidth = outlineWidth;
     vUv = uv;
     vPoint = position.xy;
     gl_Position = listToClip * vec4(position, 1.0);
@@ -172,12 +182,14 @@ void main() {
 
 constexpr std::string_view kListFragment = R"(
 in vec4 vColor;
+flat in vec4 vOutlineColor;
+flat in float vOutlineWidth;
 in vec2 vUv, vPoint;
 
 uniform sampler2D mainTexture, mask;
-uniform vec4 outlineColor, clipBox, maskRect, maskUv, fogRange;
+uniform vec4 clipBox, maskRect, maskUv, fogRange;
 uniform vec3 fogColor;
-uniform float outlineWidth, clipRadius, coverage, silhouette;
+uniform float clipRadius, coverage, silhouette;
 
 out vec4 result;
 
@@ -190,8 +202,8 @@ void main() {
     float edge = texture(mainTexture, vUv).a - 0.5;
     float pixel = max(length(vec2(dFdx(edge), dFdy(edge))), 1e-4);
     float fill = clamp(edge / pixel + 0.5, 0.0, 1.0);
-    float rim = clamp((edge + outlineWidth) / pixel + 0.5, 0.0, 1.0) * min(edge * 50.0 + 25.0, 1.0);
-    color = mix(vec4(outlineColor.rgb, 1.0) * (outlineColor.a * rim), color, fill);
+    float rim = clamp((edge + vOutlineWidth) / pixel + 0.5, 0.0, 1.0) * min(edge * 50.0 + 25.0, 1.0);
+    color = mix(vec4(vOutlineColor.rgb, 1.0) * (vOutlineColor.a * rim), color, fill);
 #elif defined(RECOLOR)
     vec4 texel = texture(mainTexture, vUv, kSharpen);
     color *= vec4(vec3(mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, silhouette)), texel.a);

@@ -17,6 +17,7 @@ enum MeshFeature : unsigned {
     kMeshCut = 1 << 7,
     kMeshGhost = 1 << 8,
     kMeshTwoSided = 1 << 9,
+    kMeshMatte = 1 << 10,  ///< Instead of `kMeshLit`: lit at the vertices, by daylight alone.
 };
 extern const ShaderSource kMeshShader;
 

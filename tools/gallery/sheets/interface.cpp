@@ -122,11 +122,6 @@ const Family kInterface("interface", "The theme's icons, and sample screens made
     for (const auto& [name, sprite] : IconSprites()) AddSprite(icons, name, sprite);
     icons.Save();
 
-    Sheet atlas("atlas", {.columns = 1, .cellWidth = 1400, .cellHeight = 1800});
-    const TexturePtr& texture = SpriteOf(Icon::Coin).texture;
-    atlas.Add(std::to_string(texture->Width()) + " x " + std::to_string(texture->Height()), texture);
-    atlas.Save();
-
     Sheet kit("kit", {.columns = 4, .cellWidth = 540, .cellHeight = 960});
     const std::pair<const char*, void (*)(Widget&)> samples[] = {
         {"menu", BuildMenu}, {"panel", BuildSettings}, {"prize", BuildPrize}, {"stock", BuildStock}};

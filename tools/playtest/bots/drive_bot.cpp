@@ -18,10 +18,21 @@ constexpr float kSidewaysSpeed = 12;  ///< Units a second: across the road in ha
 constexpr float kForesight = 0.6f;    ///< Seconds for which a sliding thing is taken to keep its speed.
 constexpr float kRowDepth = 3;        ///< What begins this soon after the nearest thing is met with it.
 
+enum class Kind { SlotMachine, Gate, Obstacle, Key, Trinket };
+
+Kind KindOf(const SceneObject& object) {
+    if (object.tag == Tags::kSlotMachine) return Kind::SlotMachine;
+    if (object.tag == Tags::kGate) return Kind::Gate;
+    if (object.tag == Tags::kRoadObstacle) return Kind::Obstacle;
+    return object.tag == Tags::kChestKey ? Kind::Key : Kind::Trinket;
+}
+
 /// What a collider covers of the road.
 struct Footprint {
     const SceneObject* object;
     Vec2 min, max;  ///< x and z.
+    Kind kind = Kind::Trinket;
+    Operand value{};  ///< Of a gate.
 };
 
 Footprint FootprintOf(const BoxCollider& box) {
@@ -61,6 +72,7 @@ public:
             const float x = player_.leftBorder + step * kStep;
             if (std::abs(x - here) > reach) continue;
             const double score = Score(row, x);
+            if (score < std::get<0>(best)) continue;
             const auto room = std::ranges::count_if(kMargins, [&](float margin) {
                 return Score(row, x - margin) >= score && Score(row, x + margin) >= score;
             });
@@ -109,6 +121,10 @@ private:
             nearest = std::min(nearest, print.min.y);
         }
         std::erase_if(row, [nearest](const Footprint& print) { return print.min.y > nearest + kRowDepth; });
+        for (Footprint& print : row) {
+            print.kind = KindOf(*print.object);
+            if (print.kind == Kind::Gate) print.value = print.object->Get<Gate>()->Value();
+        }
         return row;
     }
 
@@ -120,16 +136,15 @@ private:
         bool gatePassed = false;
         for (const Footprint& print : row) {
             if (x + halfSize_.x < print.min.x || x - halfSize_.x > print.max.x) continue;
-            const std::string& tag = print.object->tag;
-            if (tag == Tags::kSlotMachine) return kOutOfTheQuestion;
-            if (tag == Tags::kGate) {
+            if (print.kind == Kind::SlotMachine) return kOutOfTheQuestion;
+            if (print.kind == Kind::Gate) {
                 if (std::exchange(gatePassed, true)) return kOutOfTheQuestion;  // The seam of a pair is a gamble.
-                worth = print.object->Get<Gate>()->Value().ApplyTo(worth);
-            } else if (tag == Tags::kRoadObstacle) {
+                worth = print.value.ApplyTo(worth);
+            } else if (print.kind == Kind::Obstacle) {
                 worth *= 1 - PlayerController::kObstaclePenalty;
                 extras -= 3 * kTrinket;
             } else {
-                extras += tag == Tags::kChestKey ? 2 * kTrinket : kTrinket;
+                extras += print.kind == Kind::Key ? 2 * kTrinket : kTrinket;
             }
         }
         if (line_ == Line::Straight) return 0;
