@@ -1,5 +1,6 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/levels/level_manager.hpp"
+#include "scenes/diorama/diorama.hpp"
 #include "scenes/drag_race/drag_race.hpp"
 #include "scenes/effects/bursts.hpp"
 #include "scenes/free_rewards/free_rewards.hpp"
@@ -48,7 +49,7 @@ void BuildMainScene() {
     BuildTimeRace(hub, menu);
     BuildLeaderboard(hub);
 
-    // PENDING(DioramaManager): dioramas
+    BuildDioramas(hub, menu);
 
     BuildPopupQueue(hub);
 }

@@ -60,6 +60,10 @@ public:
     Signal<UpgradeButtonState> OnAnyUpgradeButtonClick;
 
     void ActivateMoneyCanvas(bool isActive);
+    /// Shows or hides the counters' objects, whatever `FlashMoneyCounter` had in mind.
+    void SetCountersActive(bool money, bool networth);
+    /// Shows a hidden money counter for three seconds.
+    void FlashMoneyCounter();
     void EnableAndSetLevelText();
     void DisableLevelText();
     void ChangeCarText();
@@ -87,6 +91,7 @@ public:
     static void RecordRegularAnalytics(const std::string& initialString);
 
 private:
+    void HideMoneyCounter() { moneyCanvas->SetActive(false); }
     void SetUpMainMenu();
     void SetUpgradesShown(bool shown);
     void SlideTutorialHand();
@@ -197,6 +202,7 @@ private:
     void CompleteSale(float amount, const char* eventName, float secondsToNextLevel);
     void Pay(float amount, const char* eventName);
     void LateActivateNextLevelButton();
+    Routine DioramaRoutine();
     void ClearLevelEnd();
 
     void KeepButtonCliked();

@@ -12,6 +12,26 @@ void SpendTicketOnUpgrade(Driver& driver) {
     forTicket ? driver.Tap(driver.CentreOf(*forTicket)) : driver.Tap("valueButton");
 }
 
+bool CanPress(const Driver& driver, std::string_view name) {
+    const auto widget = driver.Find(name);
+    return widget && widget->tappable;
+}
+
+/// Lets go when a level is finished, since the next takes a new press.
+void HoldBuildButton(Driver& driver) {
+    constexpr double kLevelSeconds = 5.2;
+    driver.Down(driver.CentreOf(*driver.Find("buildButton")));
+    driver.RunUntil([&] { return !CanPress(driver, "buildButton"); }, kLevelSeconds);
+    driver.Up();
+}
+
+/// The screen can't be closed until the points are spent, and only one diorama takes them.
+void TurnToUnfinishedDiorama(Driver& driver) {
+    for (const char* arrow : {"previousButton", "nextButton"}) {
+        while (!CanPress(driver, "buildButton") && CanPress(driver, arrow)) driver.Tap(arrow);
+    }
+}
+
 }  // namespace
 
 std::span<const ScreenAnswer> ScreenAnswers() {
@@ -36,6 +56,12 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         {"closeProposalButton"},
         {"claimRaceRewardButton"},
         {"closeRaceButton"},
+
+        // The dioramas
+        {"chestRewardButton"},
+        {.widget = "buildButton", .act = HoldBuildButton},
+        {.widget = "closeButton", .onlyWith = "dioramaScreen"},
+        {.widget = "previousButton", .act = TurnToUnfinishedDiorama, .onlyWith = "buildButton"},
 
         // The bonus offer, and any other that is declined by this name
         {"freeBonusLevelButton"},
@@ -75,6 +101,9 @@ std::span<const ScreenAnswer> ScreenAnswers() {
 
         // Any other panel that a monkey may have left open
         {"closeButton"},
+
+        // On the main menu
+        {.widget = "openDioramaButton", .onlyWith = "hasBuildPointsIndicator"},
     };
     return kAnswers;
 }

@@ -38,9 +38,7 @@ void GameManager::OnStart() {
     // The level chooses its backdrop when it starts.
     ShowBackdrop(nullptr);
     dailyMissionManager->Initialize();
-
-    // PENDING(DioramaManager): initialise it, with the visibility handler (in a file game_manager_diorama.cpp)
-
+    InitializeDiorama();
     InitializeTimeRace();
 
     StartRoutine(ReportSessionTime());
@@ -77,6 +75,12 @@ void GameManager::GameEnded() {
 void GameManager::EnableShowroomCharacter() {
     showroomController->showroomCamera->SetActive(false);
     showroomCharReference->EnableCharMovement(false);
+}
+
+void GameManager::PayOut(float amount) {
+    uiManager->FlashMoneyCounter();
+    economyManager->EarnMoney(amount);
+    uiManager->BurstMoney();
 }
 
 void GameManager::SetBackground() {

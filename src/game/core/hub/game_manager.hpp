@@ -87,6 +87,8 @@ public:
     /// The reveal is over: on to the level end.
     void GameEnded();
     void EnableShowroomCharacter();
+    /// Pays a reward with the money counter in view.
+    void PayOut(float amount);
     /// Shows the backdrop that the remote variables choose.
     void SetBackground();
     /// Shows the clouds.
@@ -99,9 +101,9 @@ public:
 
 private:
     void ShowBackdrop(const Ref<SceneObject>& backdrop);
+    void InitializeDiorama();
+    void OnDioramaVisibilityChanged(bool visible);
     void InitializeTimeRace();
-    /// Pays a reward with the money counter in view.
-    Routine PayOut(float amount);
     Routine ReportSessionTime();
     void CheckRetention();
 

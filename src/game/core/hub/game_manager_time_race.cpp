@@ -1,9 +1,7 @@
-#include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/meta/time_race/time_race_manager.hpp"
-#include "game/ui/ui_manager.hpp"
 
 namespace Game {
 
@@ -25,18 +23,8 @@ void GameManager::InitializeTimeRace() {
         .opponentNames = DVR::TIMERACE_OPPONENTNAMES(),
         .opponentsMinutesPerLevel = DVR::TIMERACE_BOT_TIMES(),
     });
-    timeRaceManager->onRewarded = [this](int amount) { StartRoutine(PayOut(static_cast<float>(amount))); };
+    timeRaceManager->onRewarded = [this](int amount) { PayOut(static_cast<float>(amount)); };
     timeRaceManager->OnLevelStarted(levelManager->currentLevelIndex + 1);
-}
-
-Routine GameManager::PayOut(float amount) {
-    constexpr float kCounterSeconds = 3;
-    const bool wasShown = uiManager->moneyCanvas->Object().IsActiveSelf();
-    uiManager->moneyCanvas->SetActive(true);
-    economyManager->EarnMoney(amount);
-    uiManager->BurstMoney();
-    co_await WaitSeconds(kCounterSeconds);
-    uiManager->moneyCanvas->SetActive(wasShown);
 }
 
 }  // namespace Game

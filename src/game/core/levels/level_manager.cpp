@@ -15,6 +15,7 @@
 #include "game/core/levels/level.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/sound_manager.hpp"
+#include "game/meta/diorama/open_diorama_button.hpp"
 #include "game/meta/time_race/time_race_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/rating/rating_panel_controller.hpp"
@@ -98,7 +99,7 @@ void LevelManager::SwapIn(const LevelTemplate& level) {
     SetCurrentLevel(Spawn(level));
     currentLevelReference = currentLevel_->Get<Level>();
     Analytics::MainMenuLoaded();
-    // PENDING(DioramaManager): Hub().uiManager->openDioramaButton->OnEnteredMainMenu();
+    Hub().uiManager->openDioramaButton->OnEnteredMainMenu();
     Hub().economyManager->UpdateMoney();
     Hub().soundManager->Play_LevelMusic();
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/remote_variables/default_dioramas.hpp"
 #include "game/core/remote_variables/default_part_prices.hpp"
 
 namespace Game {
@@ -76,13 +77,15 @@ std::string DVR::SHOP_FREE_REWARDS() {
     return Text(__func__, rewards);
 }
 
-std::string DVR::DIORAMA_SIZE_AND_ORDER() {
+const std::string& DefaultDioramas() {
     static const std::string dioramas =
         Indented({{"dioramas", Document::array({Diorama("Forest", {100, 200, 300}, {1, 2, 3}),
                                                 Diorama("Desert", {400, 600, 1000}, {2, 3, 5}),
                                                 Diorama("Island", {900, 1500, 1800}, {3, 5, 6})})}});
-    return Text(__func__, dioramas);
+    return dioramas;
 }
+
+std::string DVR::DIORAMA_SIZE_AND_ORDER() { return Text(__func__, DefaultDioramas()); }
 
 std::string DVR::TIMERACE_OPPONENTNAMES() { return Text(__func__, "Mila,Jonas,Aiko,Mateo,Zara,Felix,Noor,Oscar"); }
 

@@ -4,6 +4,7 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/meta/diorama/diorama_manager.hpp"
 #include "game/ui/level_end/eol_wheel_alternative.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/wheel_fortune_script.hpp"
@@ -110,11 +111,25 @@ void UIManager::Pay(float amount, const char* eventName) {
 
 void UIManager::LateActivateNextLevelButton() {
     sellScreenNextLevelButton->SetActive(false);
-    [[maybe_unused]] const bool sold = std::exchange(isSellingCar_, false);
-    // PENDING(DioramaManager): if sold and the current diorama is not completed: in mode ProgressOnOpen
-    //   StartRoutine(DioramaRoutine()) and return; in mode Free GiveNextBuildPointsForFreeDiorama().
-    //   DioramaRoutine = ClearLevelEnd(), hide the two counters' objects, co_await Show(), restore them,
-    //   NextButtonClicked().
+    DioramaManager& dioramas = *DioramaManager::Instance;
+    if (std::exchange(isSellingCar_, false) && !dioramas.CurrentDiorama().IsCompleted()) {
+        if (dioramas.Mode() == DioramaManager::DioramaMode::ProgressOnOpen) {
+            StartRoutine(DioramaRoutine());
+            return;
+        }
+        dioramas.GiveNextBuildPointsForFreeDiorama();
+    }
+    NextButtonClicked();
+}
+
+Routine UIManager::DioramaRoutine() {
+    ClearLevelEnd();
+    const bool moneyShown = moneyCanvas->Object().IsActiveSelf();
+    const bool networthShown = networthCanvas->Object().IsActiveSelf();
+    SetCountersActive(false, false);
+    Routine screen = DioramaManager::Instance->Show();
+    co_await std::move(screen);
+    SetCountersActive(moneyShown, networthShown);
     NextButtonClicked();
 }
 

@@ -15,6 +15,19 @@ void UIManager::ActivateMoneyCanvas(bool isActive) {
     moneyCanvas->alpha = networthCanvas->alpha = isActive ? 1 : 0;
 }
 
+void UIManager::SetCountersActive(bool money, bool networth) {
+    CancelInvoke(&UIManager::HideMoneyCounter);
+    moneyCanvas->SetActive(money);
+    networthCanvas->SetActive(networth);
+}
+
+void UIManager::FlashMoneyCounter() {
+    if (moneyCanvas->Object().IsActiveSelf() && !IsInvoking(&UIManager::HideMoneyCounter)) return;
+    moneyCanvas->SetActive(true);
+    CancelInvoke(&UIManager::HideMoneyCounter);
+    Invoke(&UIManager::HideMoneyCounter, 3);
+}
+
 void UIManager::EnableAndSetLevelText() {
     levelText->SetText(fmt::format("{} {}", Localized("LEVEL"), Hub().levelManager->loopingLevelIndex + 1));
     levelText->SetActive(true);
