@@ -1,6 +1,8 @@
 #include "art/cars/car_model.hpp"
 #include "art/cars/part_catalog.hpp"
 #include "art/geometry/mesh_builder.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/frame_plan.hpp"
 #include "engine/render/model.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/files.hpp"
@@ -95,6 +97,31 @@ TEST_F(Cars, EveryModelKeepsToItsBudgetAndLetsTheDriverIn) {
         }
         EXPECT_TRUE(IsClear(faces, car.wayIn.back(), car.wayIn.back() + Vec3(0, 0, 0.9f))) << "the view ahead";
     }
+}
+
+TEST_F(Cars, FineMeshesComeWithANearCameraAndGoWithTheCar) {
+    const CarModel car = BuildCar(AddObject("stage"), 14, {.farFrom = 14});
+    SceneObject& eye = AddObject("eye");
+    eye.Add<Camera>();
+    RunFrames();
+    const auto trianglesFrom = [&](float distance) {
+        eye.SetLocalPosition({0, 1, -distance});
+        int total = 0;
+        const FramePlan plan = PlanFrame({540, 960});
+        for (const MeshDraw& draw : plan.views.at(0).opaque) total += draw.mesh->TriangleCount();
+        return total;
+    };
+    const int far = trianglesFrom(40);
+    const MeshPtr farBody = car.paintables[0]->mesh;
+    EXPECT_GT(trianglesFrom(8), 2 * far);
+    EXPECT_EQ(trianglesFrom(40), far);
+
+    const std::weak_ptr<const Mesh> fineBody = car.paintables[0]->mesh;
+    car.root->SetActive(false);
+    EXPECT_TRUE(fineBody.expired());
+    EXPECT_EQ(car.paintables[0]->mesh, farBody);
+    car.root->SetActive(true);
+    EXPECT_GT(trianglesFrom(8), 2 * far);
 }
 
 TEST_F(Cars, MeshesAreBuiltWhenFirstShownAndShared) {

@@ -1,8 +1,11 @@
 #include "art/cars/car_model.hpp"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "art/cars/body/car_meshes.hpp"
+#include "art/cars/close_up.hpp"
 #include "art/cars/part_catalog.hpp"
 #include "art/cars/parts/spoilers.hpp"
 #include "art/cars/parts/wheels.hpp"
@@ -37,9 +40,20 @@ private:
 
 const RimDesign& StockRim(const CarInfo& info) { return CarParts().stockRims.at(info.design.wheels.rim); }
 
-const CarMeshes& SharedMeshes(const CarInfo& info, Detail detail) {
-    static OnceMap<std::pair<int, Detail>, CarMeshes> built;
-    return built.Get({info.id, detail}, [&] { return BuildCarMeshes(info.design, StockRim(info), detail); });
+const CarMeshes& FarMeshes(const CarInfo& info) {
+    static OnceMap<int, CarMeshes> built;
+    return built.Get(info.id, [&] { return BuildCarMeshes(info.design, StockRim(info), Detail::Far); });
+}
+
+/// The near meshes of a model are shared for as long as any of them is held, and then freed.
+MeshPtr NearMesh(const CarInfo& info, MeshPtr CarMeshes::*piece) {
+    static std::map<int, std::weak_ptr<const CarMeshes>> inUse;
+    std::shared_ptr<const CarMeshes> meshes = inUse[info.id].lock();
+    if (!meshes) {
+        meshes = std::make_shared<CarMeshes>(BuildCarMeshes(info.design, StockRim(info), Detail::Near));
+        inUse[info.id] = meshes;
+    }
+    return MeshPtr(meshes, ((*meshes).*piece).get());
 }
 
 Sprite Halo() {
@@ -69,8 +83,11 @@ public:
         car_.body = car_.root->AddChild("carBody");
         car_.size = {2 * hull_.WheelFace(kRearAxle).x, info_.design.cabin.height, info_.design.body.length};
         car_.root->Add<BlobShadow>().size = {car_.size.x + 1, car_.size.z + 0.9f};
-        Prepare(Detail::Far);
-        if (options_.farFrom > 0) Prepare(Detail::Near);
+        PrepareWhenFirstShown(*car_.root, [&info = info_] { FarMeshes(info); });
+        if (options_.farFrom > 0) {
+            closeUp_ = car_.root->Add<CloseUp>();
+            closeUp_->reach = options_.farFrom + 2 * hull_.halfLength;
+        }
         AddBody();
         AddLampGlows();
         AddCockpit();
@@ -81,22 +98,20 @@ public:
     }
 
 private:
-    void Prepare(Detail detail) const {
-        PrepareWhenFirstShown(*car_.root, [&info = info_, detail] { SharedMeshes(info, detail); });
-    }
-
     Ref<MeshView> AddView(SceneObject& parent, std::string name, MeshSource source,
                           const MaterialPtr& material = Material::Standard(), float lingering = 0) const {
         const Ref<MeshView> view = AddMeshView(parent, std::move(name), nullptr, material);
-        view->Object().Add<WhenFirstShown>().action = [=, farFrom = options_.farFrom] {
-            view->mesh = source(farFrom > 0 ? Detail::Near : Detail::Far);
-            if (farFrom > 0) view->detailLevels = {{farFrom + lingering, source(Detail::Far)}};
+        view->Object().Add<WhenFirstShown>().action = [=, closeUp = closeUp_, farFrom = options_.farFrom] {
+            view->mesh = source(Detail::Far);
+            if (closeUp) closeUp->pieces.push_back({view, std::bind_front(source, Detail::Near), farFrom + lingering});
         };
         return view;
     }
 
     MeshSource Piece(MeshPtr CarMeshes::*piece) const {
-        return [&info = info_, piece](Detail detail) { return SharedMeshes(info, detail).*piece; };
+        return [&info = info_, piece](Detail detail) {
+            return detail == Detail::Far ? FarMeshes(info).*piece : NearMesh(info, piece);
+        };
     }
 
     /// Pieces are modelled in the car's space, so that a coating runs unbroken across them, and hang from a pivot.
@@ -127,7 +142,7 @@ private:
                 halo.color = Color::Hex(front ? 0xfff0b8 : 0xff3020);
                 halo.facesCamera = halo.additive = true;
                 glow.Add<WhenFirstShown>().action = [&glow, &info = info_, front, side] {
-                    const CarMeshes& meshes = SharedMeshes(info, Detail::Far);
+                    const CarMeshes& meshes = FarMeshes(info);
                     const Vec3 lamp = front ? meshes.headlampGlow : meshes.tailLampGlow;
                     glow.SetLocalPosition(lamp * Vec3(side, 1, 1) + Vec3(0, 0.04f, front ? 0.18f : -0.16f));
                 };
@@ -164,11 +179,11 @@ private:
             (axle == kFrontAxle ? car_.frontAxle : car_.rearAxle) = object.SetLocalEuler(kAxleAngles);
             const auto wheels = [&info = info_, axle, bare = options_.withParts](Detail detail) -> MeshPtr {
                 if (detail == Detail::Far) return nullptr;
-                return CachedMesh(fmt::format("car/{}/axle/{}/{}", info.id, axle, bare), [&](MeshBuilder& builder) {
-                    const Hull hull(info.design);
-                    DrawTyres(builder, hull, axle, detail);
-                    if (!bare) DrawRims(builder, hull, axle, StockRim(info), detail);
-                });
+                const Hull hull(info.design);
+                MeshBuilder builder;
+                DrawTyres(builder, hull, axle, detail);
+                if (!bare) DrawRims(builder, hull, axle, StockRim(info), detail);
+                return builder.Build();
             };
             AddView(object, "wheels", wheels, Material::Standard(), lingering);
         }
@@ -179,13 +194,17 @@ private:
             // The far body has the stock rims built in, and others are laid over them.
             const bool far = detail == Detail::Far;
             if (far && stock) return nullptr;
-            return CachedMesh(fmt::format("car/{}/rims/{}/{}", info.id, name, far), [&](MeshBuilder& builder) {
+            const auto draw = [&](MeshBuilder& builder) {
                 const Hull hull(info.design);
                 for (const int axle : {kRearAxle, kFrontAxle}) {
                     builder.Within(AxleFrame(hull, axle),
                                    [&] { DrawRims(builder, hull, axle, rim, detail, far ? 0.035f : 0); });
                 }
-            });
+            };
+            if (far) return CachedMesh(fmt::format("car/{}/rims/{}", info.id, name), draw);
+            MeshBuilder builder;
+            draw(builder);
+            return builder.Build();
         };
         const Ref<MeshView> view = AddView(*car_.root, name, rims);
         view->castsShadow = false;
@@ -223,6 +242,7 @@ private:
     const Hull hull_;
     const MaterialPtr paint_ = MakeMaterial({.paint = info_.design.paint, .paintMetal = info_.design.metallic});
     CarModel car_;
+    Ref<CloseUp> closeUp_;
 };
 
 }  // namespace
@@ -231,6 +251,9 @@ CarModel BuildCar(SceneObject& parent, int id, const CarOptions& options) {
     return CarAssembly(CarCatalog().at(id), options).Build(parent);
 }
 
-void LoadCarMeshes(const CarModel& car) { LoadShown(*car.root); }
+void LoadCarMeshes(const CarModel& car) {
+    LoadShown(*car.root);
+    if (auto* closeUp = car.root->Get<CloseUp>()) closeUp->Load();
+}
 
 }  // namespace Art

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/detail_distance.hpp"
 #include "engine/render/frustum.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/render/scene_contents.hpp"
@@ -74,13 +75,7 @@ private:
     float DepthOf(const Vec3& point) const { return glm::dot(point - view_.eye, view_.forward); }
 
     float DetailDistance(const MeshView& view) const {
-        if (view.detailLevels.empty()) return 0.0f;
-        const Mat4& world = view.Object().WorldMatrix();
-        const float scale = std::max(glm::length(Vec3(world[0])), 1e-4f);
-        const float halfHeight = camera_.orthographicSize > 0.0f ? camera_.orthographicSize
-                                                                 : glm::distance(Vec3(world[3]), view_.eye) *
-                                                                       std::tan(Radians(camera_.fieldOfView) * 0.5f);
-        return halfHeight / (kDetailTangent * scale);
+        return view.detailLevels.empty() ? 0.0f : Engine::DetailDistance(camera_, view.Object());
     }
 
     void QueueMesh(const PlacedMesh& placed) {
@@ -198,6 +193,15 @@ private:
 };
 
 }  // namespace
+
+float DetailDistance(const Camera& camera, const SceneObject& object) {
+    const Mat4& world = object.WorldMatrix();
+    const float scale = std::max(glm::length(Vec3(world[0])), 1e-4f);
+    const float distance = glm::distance(Vec3(world[3]), camera.Object().Position());
+    const float halfHeight = camera.orthographicSize > 0.0f ? camera.orthographicSize
+                                                            : distance * std::tan(Radians(camera.fieldOfView) * 0.5f);
+    return halfHeight / (kDetailTangent * scale);
+}
 
 ViewPlan PlanView(const Camera& camera, const SceneContents& contents, Vec2 screenSize) {
     return ViewPlanner(camera, contents, screenSize).Plan();

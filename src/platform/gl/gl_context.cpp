@@ -14,8 +14,10 @@ namespace {
 /// the cost of a frame.
 void KeepFreedMemory() {
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    // Else each thread keeps its own megabytes.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 /// SDL falls back on drivers that show nothing, which only someone who asked for them can want.

@@ -1,6 +1,8 @@
 #include "platform/gl/gpu_copies.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -40,39 +42,70 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
     copy.version = mesh.Version();
 }
 
-/// Sends `area` of `image` to the bound texture, bottom row first and premultiplied.
-void Upload(const Image& image, const PixelRect& area) {
-    std::vector<Pixel> rows;
-    rows.reserve(static_cast<std::size_t>(area.width) * area.height);
-    for (int y = area.y + area.height - 1; y >= area.y; --y) {
-        for (int x = area.x; x < area.x + area.width; ++x) {
-            const Pixel pixel = image.At(x, y);
+/// `area` of `image` as OpenGL wants it: bottom row first and premultiplied.
+Image ForDevice(const Image& image, const PixelRect& area) {
+    Image rows(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const Pixel pixel = image.At(area.x + x, area.y + area.height - 1 - y);
             const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-            rows.push_back({scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a});
+            rows.At(x, y) = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
         }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, image.Height() - area.y - area.height, area.width, area.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
+    return rows;
+}
+
+Image Halved(const Image& image) {
+    Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
+    // Of an odd number of rows or columns the middle one is left out, which keeps the picture centred.
+    const auto pairAt = [](int index, int halfCount, int count) {
+        const int first = 2 * index + (count > 1 && 2 * index >= halfCount ? count % 2 : 0);
+        return std::pair(first, std::min(first + 1, count - 1));
+    };
+    for (int y = 0; y < half.Height(); ++y) {
+        const auto [top, bottom] = pairAt(y, half.Height(), image.Height());
+        for (int x = 0; x < half.Width(); ++x) {
+            const auto [left, right] = pairAt(x, half.Width(), image.Width());
+            const Pixel a = image.At(left, top), b = image.At(right, top);
+            const Pixel c = image.At(left, bottom), d = image.At(right, bottom);
+            const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+            half.At(x, y) = {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
+                             mean(a.a + b.a + c.a + d.a)};
+        }
+    }
+    return half;
 }
 
 void Update(const Texture& texture, GpuTexture& copy) {
-    glBindTexture(GL_TEXTURE_2D, copy.name);
+    const int width = texture.Width(), height = texture.Height();
+    const TextureOptions& options = texture.Options();
     const bool hasPixels = texture.GetSource() == Texture::Source::Pixels;
-    if (copy.width != texture.Width() || copy.height != texture.Height()) {
-        copy.width = texture.Width();
-        copy.height = texture.Height();
-        const std::vector<Pixel> blank(hasPixels ? 0 : static_cast<std::size_t>(copy.width) * copy.height);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     hasPixels ? nullptr : blank.data());
-        SetSampling(texture.Options().mipmaps, texture.Options().repeat);
+    const bool resized = copy.width != width || copy.height != height;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (resized || options.mipmaps) {
+        SetSampling(options.mipmaps, options.repeat);
+        FillTexture(hasPixels ? ForDevice(texture.GetImage(), {0, 0, width, height}) : Image(width, height),
+                    options.mipmaps);
+    } else if (const PixelRect area = texture.ChangedSince(copy.version); hasPixels && !area.Empty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, height - area.y - area.height, area.width, area.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, ForDevice(texture.GetImage(), area).Pixels().data());
     }
-    const PixelRect changed = texture.ChangedSince(copy.version);
-    if (hasPixels && !changed.Empty()) Upload(texture.GetImage(), changed);
-    if (texture.Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    copy.width = width;
+    copy.height = height;
     copy.version = texture.Version();
 }
 
 }  // namespace
+
+// Left to a software rasteriser, mipmaps cost it several shaders to compile and a wait for its threads.
+void FillTexture(Image rows, bool mipmaps) {
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, rows.Width(), rows.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rows.Pixels().data());
+        if (!mipmaps || rows.Pixels().size() <= 1) return;
+        rows = Halved(rows);
+    }
+}
 
 template <class Copy, class Source>
 Copy& GpuCopies::Find(Table<Copy>& table, const std::shared_ptr<Source>& source) {

@@ -28,6 +28,9 @@ struct GpuTexture {
     bool drawn = false;  ///< A portrait's picture is in it.
 };
 
+/// Replaces the pixels of the bound texture. `rows` are premultiplied, the bottom one first.
+void FillTexture(Image rows, bool mipmaps);
+
 /// The graphics device's copies of meshes and textures: made on first use, kept up to date, freed after their source.
 class GpuCopies {
 public:

@@ -45,10 +45,15 @@ void RenderTarget::CopyToTexture(GLuint texture) const {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
 }
 
-Image RenderTarget::Read() const {
+Image RenderTarget::ReadRows() const {
     Image image(width_, height_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
+    return image;
+}
+
+Image RenderTarget::Read() const {
+    Image image = ReadRows();
     for (int y = 0; y < height_; ++y) {
         Pixel* row = &image.At(0, y);
         if (y < height_ / 2) std::swap_ranges(row, row + width_, &image.At(0, height_ - 1 - y));

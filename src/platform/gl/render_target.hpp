@@ -24,6 +24,8 @@ public:
     /// @{
     void CopyToWindow() const;
     void CopyToTexture(GLuint texture) const;
+    /// Premultiplied, the bottom row first.
+    Image ReadRows() const;
     /// With every pixel made opaque.
     Image Read() const;
     /// @}

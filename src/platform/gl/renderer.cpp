@@ -103,8 +103,10 @@ private:
         Clear(target);
         painter.DrawView(view, target);
         target.Resolve();
-        target.CopyToTexture(copies.Of(texture).name);
-        if (texture->Options().mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        const GLuint name = copies.Of(texture).name;
+        if (!texture->Options().mipmaps) return target.CopyToTexture(name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        FillTexture(target.ReadRows(), true);
     }
 
     const RenderTarget& TargetFor(int width, int height, int samples) {
