@@ -102,6 +102,13 @@ void Driver::Tap(std::string_view name, int index) {
     Up();
 }
 
+bool Driver::CloseAnyAd() {
+    if (!Runtime::Current().IsCovered()) return false;
+    if (fingerDown_) Up();
+    Tap("adCloseButton");
+    return true;
+}
+
 Image Driver::Draw() { return Renderer().DrawToImage(Service<Screen>().width, Service<Screen>().height); }
 
 Platform::Renderer& Driver::Renderer() {

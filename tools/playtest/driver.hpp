@@ -46,6 +46,8 @@ public:
     void Tap(Vec2 point);
     /// Runs until the widget can be pressed, for at most ten seconds, then taps it.
     void Tap(std::string_view name, int index = 0);
+    /// If an advertisement covers the game, lifts the finger, sits it out and closes it; answers whether one did.
+    bool CloseAnyAd();
 
     /// The current frame, as the game's window would show it.
     Image Draw();

@@ -48,6 +48,20 @@ TEST_F(EnduranceLevels, PlayGoesOnPastTheEndOfTheListAndNothingPilesUp) {
 #endif
 }
 
+/// The events of the levels' course as letters: a Run begins, its car is Paid for or kept, and the Menu of a level
+/// loads.
+std::string Course(const std::vector<std::string>& events) {
+    static const std::map<std::string, char> letters{{"level_started", 'R'},           {"SellCarClicked", 'P'},
+                                                     {"SellCarSpinRewarded", 'P'},     {"KeepButtonClicked", 'P'},
+                                                     {"KeepAnywayButtonClicked", 'P'}, {"main_menu_loaded", 'M'}};
+    std::string course;
+    for (const std::string& event : events) {
+        const auto letter = letters.find(event.substr(0, event.find(':')));
+        if (letter != letters.end()) course += letter->second;
+    }
+    return course;
+}
+
 using EnduranceMonkey = Testing::SplitEnduranceScenario;
 
 TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
@@ -69,6 +83,7 @@ TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
                 // Wherever it has left off, there is a way on.
                 Do(bout + 1 < kBouts ? "play 0" : "play 1");
             }
+            EXPECT_THAT(Course(Events()), testing::MatchesRegex("M+(RPM+)+"));
         });
     }
 }

@@ -42,6 +42,14 @@ TEST_F(Keeping, AKeptCarIsSavedOnceAndTheWalkAroundBeginsByItself) {
     EXPECT_FALSE(IsVisible("showroomExitButton"));
 }
 
+TEST_F(Keeping, ACarIsOwnedFromTheMomentItsWorthIsCounted) {
+    const float worth = DriveToCar();
+    Do("tap keepButton");
+    Kill();
+    EXPECT_EQ(Saved<float>("NetWorth"), worth);
+    EXPECT_EQ(CarsOwned(), 1);
+}
+
 TEST_F(Keeping, TheTutorialAllowsOnlyKeepingAndWalkingAround) {
     Configure(R"({"ENABLE_NEW_FTUE": true, "FORCE_SHOWROOM_AFTER_KEEPING": false})");
     DriveToCar();

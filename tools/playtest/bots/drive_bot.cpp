@@ -188,6 +188,8 @@ float Drive(Driver& driver, Line line) {
     const float reach = kSidewaysSpeed * frameSeconds;
     for (double driven = 0; !player->gameEnded; driven += driver.FrameSeconds()) {
         if (driven > kLongestRunSeconds) throw std::runtime_error("the run did not end");
+        // A run taken over from a monkey may be past avoiding a slot machine.
+        if (driver.CloseAnyAd()) driver.Down(finger);
         finger.x += std::clamp(lookout.Target() - player->follower->offset.x, -reach, reach) / player->UnitsPerScreen();
         driver.Move(finger);
     }

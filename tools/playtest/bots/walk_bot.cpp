@@ -83,10 +83,7 @@ private:
     }
 
     void Push(Vec2 way) {
-        if (Runtime::Current().IsCovered()) {
-            if (driver_.IsFingerDown()) driver_.Up();
-            driver_.Tap("adCloseButton");
-        }
+        driver_.CloseAnyAd();
         if (!driver_.IsFingerDown()) driver_.Down(kThumb);
         const Screen& screen = Service<Screen>();
         driver_.Move(kThumb + way * Vec2(kPush, -kPush * screen.width / screen.height));

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "playtest/bots/walk_bot.hpp"
@@ -34,7 +35,7 @@ public:
         } else if (chance_.Value() < (Runtime::Current().IsCovered() ? 0.4f : 0.02f)) {
             driver_.Wait(kStareSeconds);
         } else if (kind < 0.5f || (Driver::Pressable().size() >= kBusyScreenButtons && chance_.Value() < 0.8f)) {
-            Hammer(AnyButton());
+            chance_.Value() < 0.2f ? TapTwoAtOnce() : Hammer(AnyButton());
         } else if (kind < 0.65f) {
             driver_.Tap(AnyPoint());
         } else {
@@ -66,6 +67,16 @@ private:
 
     void Hammer(Vec2 point) {
         for (int taps = chance_.Range(1, 4); taps > 0; --taps) driver_.Tap(point);
+    }
+
+    /// A second finger comes down with the first, and lifts in the same frame or soon after.
+    void TapTwoAtOnce() {
+        constexpr int kSecondFinger = 1;
+        Service<Input>().FingerDown(kSecondFinger, Driver::ToPixel(AnyButton()));
+        driver_.Down(AnyButton());
+        if (chance_.Value() < 0.5f) driver_.Up();
+        Service<Input>().FingerUp(kSecondFinger);
+        driver_.Up();
     }
 
     void Drag(Vec2 from, Vec2 to) {

@@ -48,6 +48,8 @@ public:
 
     /// Makes a revealed car the candidate for keeping.
     void GenerateShowroomCar(int carIndex, int colorIndex);
+    /// Adds the candidate to the saved cars, once, ahead of its showing.
+    void StoreNewCar();
     /// Keeps the candidate, and shows it on its podium.
     void SaveNewCarToShowroom();
     void EndAfterKeepColorSelectionPhase();

@@ -23,9 +23,14 @@ void ShowroomController::GenerateShowroomCar(int carIndex, int colorIndex) {
     if (podium) targetShowroomItem = podium;
 }
 
-void ShowroomController::SaveNewCarToShowroom() {
+void ShowroomController::StoreNewCar() {
+    if (std::ranges::count(showroomCarData, newCarCandidate) > 0) return;
     showroomCarData.push_back(newCarCandidate);
     CarList::Save(showroomCarData);
+}
+
+void ShowroomController::SaveNewCarToShowroom() {
+    StoreNewCar();
     SortShowroomCars();
     targetShowroomItem = lastFilledShowroomItem;
     ViewPodium(*targetShowroomItem);

@@ -45,6 +45,8 @@ void UIManager::KeepAnywayButtonCliked() {
 void UIManager::SendCarToShowroom(const char* eventName) {
     Hub().soundManager->Play_CarLeave();
     Hub().economyManager->KeepCar(WonWorth());
+    // With its worth, not on its arrival: the player may close the game in between, at the leaderboard.
+    Hub().showroomController->StoreNewCar();
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
     WonCar().RotateToInitial();
     DisableSellAndKeepCanvas();
