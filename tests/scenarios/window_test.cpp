@@ -52,7 +52,7 @@ TEST_F(RealWindow, ALevelIsSteeredAndSoldByMouseAndOutlivesSigterm) {
     EXPECT_LT(worth, handsOffWorth);
 
     // "Sell", then "No thanks", each at a point where no other screen has a button.
-    RepeatUntil("mousemove 30 464 click 1 sleep 0.1 mousemove 135 430 click 1", "SellCarClicked:");
+    RepeatUntil("mousemove 230 464 click 1 sleep 0.1 mousemove 135 430 click 1", "SellCarClicked:");
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_THAT(Files::Read(Log()), ::testing::Not(::testing::HasSubstr("error: ")));

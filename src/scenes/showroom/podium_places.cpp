@@ -56,7 +56,7 @@ ShowRoomItem& AddPodium(const Place& place, std::string name, float aimHeight) {
 }
 
 /// One that the walker can step up to, to view its car.
-ShowRoomItem& AddCarPodium(const Place& place, std::string name, float aimHeight = 1.5f) {
+ShowRoomItem& AddCarPodium(const Place& place, std::string name, float aimHeight = 0.2f) {
     ShowRoomItem& podium = AddPodium(place, std::move(name), aimHeight);
     podium.gearIconHolder = AddGearIcon(place);
     podium.Object().tag = ShowroomTags::kPodium;

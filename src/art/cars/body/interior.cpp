@@ -31,8 +31,8 @@ void CoverDeck(Bodywork& car) {
 
 void DrawDial(MeshBuilder& builder, Vec3 centre, const Color& ring, float needleDegrees) {
     builder.At(centre, {10, 0, 0}, [&] {
-        builder.Use(Glowing(ring)).Polygon(EllipseOutline(Vec2(0.058f), 12));
-        builder.At({0, 0, -0.002f}, Vec3(0), [&] { builder.Use(kVoid).Polygon(EllipseOutline(Vec2(0.049f), 12)); });
+        builder.Use(Glowing(ring)).Polygon(EllipseOutline(Vec2(0.058f), 20));
+        builder.At({0, 0, -0.002f}, Vec3(0), [&] { builder.Use(kVoid).Polygon(EllipseOutline(Vec2(0.049f), 20)); });
         builder.At({0, 0, -0.004f}, {0, 0, needleDegrees}, [&] {
             builder.Use(Glowing(0xff5030)).Polygon({{-0.006f, -0.008f}, {0.006f, -0.008f}, {0, 0.046f}});
         });
@@ -62,7 +62,7 @@ void DrawDashboard(Bodywork& car) {
 
 void LineCabin(Bodywork& car) {
     MeshBuilder lining = car.cabin;
-    lining.Lift(-0.004f).TurnInsideOut().Resurface({.color = Rgb(0xeadfca), .emission = 0.42f});
+    lining.Lift(-0.004f).TurnInsideOut().Resurface({.color = Rgb(0xf6ecd8), .emission = 0.6f});
     car.cabinTrim.Append(lining);
 }
 

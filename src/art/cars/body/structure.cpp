@@ -63,9 +63,29 @@ MeshBuilder Pane(Bodywork& car, Vec2 around, Vec2 band) {
     return pane.Resurface({.gloss = 1});
 }
 
+/// What the driver sees round the windscreen: a padded frame, and the mirror.
+void TrimWindscreen(Bodywork& car) {
+    constexpr float kCorner = 0.53f, kRadius = 0.02f;
+    const auto inside = [&car](float s, float v) {
+        const Vec3 point = car.CabinPoint(s, v);
+        return point + glm::normalize(Vec3(0, car.eye.y, car.eye.z) - point) * (kRadius * 2.2f);
+    };
+    std::vector<Vec3> frame;
+    for (const float share : {0.f, 0.3f, 0.6f, 0.85f}) frame.push_back(inside(kCorner * share, kWindowBand.y + 0.015f));
+    for (const float share : {0.88f, 0.6f, 0.3f, 0.f})
+        frame.push_back(inside(kCorner, glm::mix(kWindowBand.x, kWindowBand.y, share)));
+    MeshBuilder& builder = car.fittings;
+    builder.Mirrored([&] { builder.Use(kPlastic).Tube(frame, kRadius, 5); });
+
+    const Vec3 mirror = frame.front() - Vec3(0, 0.06f, 0.02f);
+    builder.Use(kPlastic).Pebble(mirror, {0.12f, 0.042f, 0.016f}, 0.4f, 6);
+    builder.Use(Glowing(0xa8d8f8)).Quad(mirror - Vec3(0, 0, 0.017f), {0.18f, 0, 0}, {0, 0.05f, 0});
+}
+
 void GlazeCabin(Bodywork& car) {
     const CabinDesign& cabin = car.design.cabin;
     car.glass.Append(Pane(car, {-1, 0.5f}, kWindowBand));
+    if (car.IsNear()) TrimWindscreen(car);
     car.glass.Append(Pane(car, {2.56f, 4}, kWindowBand + Vec2(0.04f, -0.02f)));
 
     MeshBuilder side = Pane(car, {0.63f, glm::mix(1.f, 2.3f, cabin.sideGlass)}, kWindowBand - Vec2(0, 0.02f));
