@@ -15,7 +15,7 @@ namespace {
 
 Camera& BuildCamera(SceneObject& stage) {
     SceneObject& object = stage.AddChild("dioramaCamera", {0, 13.6f, -23.8f});
-    object.LookAt(stage.ToWorld({0, -0.1f, 0}));
+    object.LookAt(stage.ToWorld({0, 0.5f, 0}));
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = 40;
     camera.nearPlane = 5;

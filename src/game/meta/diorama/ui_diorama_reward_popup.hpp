@@ -28,6 +28,8 @@ public:
     void OnRewarded() { StartClaim(2); }
 
     void OnCreate() override;
+    /// The finished level is saved, so its reward would never be offered again.
+    void OnQuit() override { OnClaimClicked(); }
 
 private:
     void ShowLabel(const ChestReward& reward);
