@@ -80,3 +80,8 @@ void LoopbackServer::Stop() {
 }
 
 }  // namespace Testing
+
+#ifdef __SANITIZE_THREAD__
+// The server library is not instrumented, so the guards of its function-local statics go unseen and look like races.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+#endif
