@@ -92,12 +92,30 @@ INSTANTIATE_TEST_SUITE_P(, EnduranceMonkey, EnduranceMonkey::Shares());
 
 class EnduranceKills : public Testing::SplitEnduranceScenario {
 protected:
-    /// What the store held at the end of its last two frames with a change.
-    std::vector<Json> LastJournalEntries() const {
+    /// The journal's entries that were in force at that time or later, and at least its last two.
+    std::vector<Json> JournalSince(double seconds) const {
         std::vector<std::string> lines = Engine::Split(Engine::Files::Read(journal), '\n');
         // What follows the last line break is empty, or was cut short by the kill.
         lines.pop_back();
-        return {Json::parse(lines.at(lines.size() - 1)), Json::parse(lines.at(std::max<int>(lines.size() - 2, 0)))};
+        std::vector<Json> entries;
+        for (; !lines.empty() && (entries.size() < 2 || entries.back()["seconds"] > seconds); lines.pop_back()) {
+            entries.push_back(Json::parse(lines.back()));
+        }
+        return entries;
+    }
+
+    bool WasHeldSince(double seconds, const char* member, const Json& value) const {
+        return std::ranges::any_of(JournalSince(seconds), [&](const Json& entry) { return entry[member] == value; });
+    }
+
+    std::string SavedDioramas() const {
+        const auto file = dataDirectory.Path() / "game_data.json";
+        if (!exists(file)) return "";
+        const Json table = Json::parse(Engine::Files::Read(file)).at("stringData");
+        for (std::size_t i = 0; i < table["keys"].size(); ++i) {
+            if (table["keys"][i] == "DioramaSave") return table["values"][i];
+        }
+        return "";
     }
 
     /// What a start must leave as it found it.
@@ -131,7 +149,8 @@ TEST_P(EnduranceKills, ARestartHasAllButTheLastFrame) {
 
         options.back().replace(14, 2, "05");
         const Json found = WholeStore();
-        ASSERT_THAT(LastJournalEntries(), testing::Contains(found));
+        ASSERT_TRUE(WasHeldSince(HUGE_VAL, "store", found)) << found;
+        EXPECT_TRUE(WasHeldSince(seconds - 10.1, "dioramas", SavedDioramas())) << SavedDioramas();
         Do("until levelText");
         EXPECT_EQ(Progress(WholeStore()), Progress(found));
         EXPECT_EQ(Text("levelText"), fmt::format("LEVEL {}", found.at("LoopingLevels").get<int>() + 1));

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/time.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "game/meta/runtime/game_save.hpp"
 #include "playtest/command.hpp"
 #include "playtest/driver.hpp"
 
@@ -19,8 +21,8 @@ Answer WholeStore() {
     return values;
 }
 
-/// Notes the whole store in a file, a line each time it has changed, just before the change is committed. After a
-/// kill the disk must therefore hold the last line or the one before it.
+/// Notes the whole store and the dioramas' progress in a file, a line each time they have changed, just before the
+/// change is committed. After a kill the store must therefore be that of the last line or of the one before it.
 class Journal : public Owner {
 public:
     explicit Journal(const std::string& path) : file_(path) {
@@ -31,13 +33,17 @@ public:
 
 private:
     void Note() {
-        if (noted_ == Store().All()) return;
+        const std::string dioramas = Game::GameSave::GetString("DioramaSave", "");
+        if (noted_ == Store().All() && notedDioramas_ == dioramas) return;
         noted_ = Store().All();
-        file_ << WholeStore().dump() << std::endl;
+        notedDioramas_ = dioramas;
+        const Answer line{{"seconds", Time::Now(TimeBase::Real)}, {"store", WholeStore()}, {"dioramas", dioramas}};
+        file_ << line.dump() << std::endl;
     }
 
     std::ofstream file_;
     std::optional<std::map<std::string, KeyValueStore::Value, std::less<>>> noted_;
+    std::string notedDioramas_;
 };
 
 const Command kGet("get", [](Driver&, Arguments& arguments, Answer& answer) {
