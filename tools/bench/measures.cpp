@@ -1,6 +1,7 @@
 #include "bench/measures.hpp"
 
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/scene/scene.hpp"
@@ -25,6 +26,16 @@ constexpr const char* kLongGame = "play 80";
 void Do(Driver& driver, std::string_view command) {
     const auto reply = Playtest::Execute(driver, command);
     if (!reply->ok) throw std::runtime_error(fmt::format("{}: {}", command, reply->json));
+}
+
+/// The share of the resident memory that is the program and its libraries, a software rasteriser's compiler above all.
+double MegabytesMappedFromFiles() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "RssFile:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
 }
 
 /// Draws a driver's frames as the game's window does, and keeps count of what they cost.
@@ -109,6 +120,7 @@ Readings MeasureLongGame(const App::Options& options) {
 
     Readings readings = window.Geometry();
     readings["memory"] = Platform::ResidentMegabytes();
+    readings["code"] = MegabytesMappedFromFiles();
     return readings;
 }
 

@@ -37,6 +37,7 @@ const Row kRows[] = {
     {"triangles, any screen", {"run.triangles", "showroom.triangles", "longGame.triangles"}, "", 0, 150'000},
     {"memory after 80 levels, without a window", {"rules.memory"}, "MB", 0, 100},
     {"memory after 80 levels, with a window", {"longGame.memory"}, "MB", 0, 200},
+    {"  of it, code mapped from files", {"longGame.code"}, "MB"},
 };
 
 std::optional<double> ValueOf(const Row& row, const Readings& readings) {

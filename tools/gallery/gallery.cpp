@@ -3,6 +3,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawable.hpp"
+#include "engine/render/drawing_notice.hpp"
 #include "engine/render/frame_plan.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/text/text_layout.hpp"
@@ -80,6 +81,7 @@ void AddCamera(SceneObject& stage, const Shot& shot) {
         camera.nearPlane = std::min(camera.nearPlane, glm::distance(*shot.eye, shot.lookAt) * 0.1f);
         return;
     }
+    Service<DrawingNotice>().aboutToDraw.Emit();
     FrameModel(camera, CaptureModel(stage), shot);
     // As in a portrait, the sun stays behind the camera's shoulder.
     Vec3& sun = Environment::Current().sunDirection;

@@ -22,10 +22,7 @@ Figure& Figure::AddTo(SceneObject& object, const Skeleton& skeleton, const BodyP
     return figure;
 }
 
-void Figure::OnEnable() {
-    Reshape();
-    Service<DrawingNotice>().aboutToDraw.Connect(*this, &Figure::Reshape);
-}
+void Figure::OnEnable() { Service<DrawingNotice>().aboutToDraw.Connect(*this, &Figure::Reshape); }
 
 void Figure::OnDisable() { Service<DrawingNotice>().aboutToDraw.Disconnect(*this); }
 

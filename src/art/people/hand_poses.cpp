@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/geometry/curves.hpp"
+#include "art/geometry/once_map.hpp"
 #include "art/wheels/rim_shape.hpp"
 
 namespace Art {
@@ -88,8 +89,11 @@ BodyPose PoseHand(HandPose pose, Gender gender) {
     const std::array<Vec3, kDigitSegments> kOpenThumb{
         {{-0.75f, -0.25f, 0.6f}, {-0.75f, -0.2f, 0.62f}, {-0.85f, -0.05f, 0.5f}}};
     switch (pose) {
-        case HandPose::Grip:
-            return Grip(gender);
+        case HandPose::Grip: {
+            // Closing the fingers round the rim is a search, and every level asks for it.
+            static OnceMap<Gender, BodyPose> grips;
+            return grips.Get(gender, [gender] { return Grip(gender); });
+        }
         case HandPose::Startled:
             return Pose({1.08f, 0.2f, -0.7f}, LookRotation({0.1f, 0.9f, 0.42f}, {0.4f, 0.35f, -0.85f}),
                         {kOpenThumb, {{{-4, 10, 8}, {0, 12, 8}, {2, 14, 10}, {0, 14, 12}}}, 0.85f});

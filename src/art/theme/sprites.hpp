@@ -52,8 +52,8 @@ struct NamedSprite {
     Sprite sprite;
 };
 
-// Sizes are canvas units; an icon is 64 square. Every sprite of the theme lies in one texture, so a screen made of them
-// is drawn in one go. The texture is painted when it is first drawn: asking for sprites costs nothing.
+// Sizes are canvas units; an icon is 64 square. Each sprite has a texture of its own, which is painted when it is
+// first shown.
 
 const Sprite& SpriteOf(Icon icon);
 const Sprite& SpriteOf(Plate plate, Tone tone);

@@ -4,10 +4,24 @@ namespace Engine {
 namespace {
 
 /// How many batches back a triangle looks for one of its own style.
-constexpr std::size_t kLookBack = 24;
+constexpr std::size_t kLookBack = 64;
 
 bool OverlapInPlane(const Bounds& a, const Bounds& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// A batch's own box soon covers the screen, though its triangles are few and far between.
+bool Overlaps(const DrawList::Batch& batch, std::span<const DrawVertex> vertices, const Bounds& bounds) {
+    if (!OverlapInPlane(batch.bounds, bounds)) return false;
+    for (std::size_t end = batch.indices.size(); end >= 3; end -= 3) {
+        const Vec3 &a = vertices[batch.indices[end - 1]].position, &b = vertices[batch.indices[end - 2]].position,
+                   &c = vertices[batch.indices[end - 3]].position;
+        if (std::max({a.y, b.y, c.y}) > bounds.min.y && std::min({a.y, b.y, c.y}) < bounds.max.y &&
+            std::max({a.x, b.x, c.x}) > bounds.min.x && std::min({a.x, b.x, c.x}) < bounds.max.x) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,7 +72,7 @@ DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, const Bounds& bounds
     for (std::size_t back = 1; back <= std::min(batches_.size() - firstOpenBatch_, kLookBack); ++back) {
         Batch& batch = batches_[batches_.size() - back];
         if (batch.style == style) return batch;
-        if (OverlapInPlane(batch.bounds, bounds)) break;
+        if (Overlaps(batch, vertices_, bounds)) break;
     }
     batches_.push_back({style, {}, {}});
     return batches_.back();

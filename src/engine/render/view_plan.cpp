@@ -20,6 +20,10 @@ constexpr float kDetailTangent = 0.57735f;
 constexpr float kShadowDetailDistance = 40.0f;
 /// The shadowed area moves in steps of this share of its width, each whole texels, so that edges do not crawl.
 constexpr float kShadowStep = 1.0f / 128.0f;
+/// Lettering is a smudge by then, and each piece of it costs a draw call.
+constexpr float kFogThatHidesSigns = 0.6f;
+/// A little past the end of the fog, where a mesh is no more than a speck of its colour on the horizon.
+constexpr float kFogThatHidesMeshes = 1.2f;
 /// Lower meshes are floors and roads, which have nothing to shade.
 constexpr float kLeastCasterHeight = 0.3f;
 
@@ -74,6 +78,13 @@ private:
     bool Sees(const SceneObject& object) const { return camera_.cullingMask & LayerBit(object.layer); }
     float DepthOf(const Vec3& point) const { return glm::dot(point - view_.eye, view_.forward); }
 
+    /// 0 where the fog begins and 1 where only its colour shows; it goes on rising from there.
+    float FogAt(float depth) const {
+        const Environment& environment = plan_.environment;
+        if (!environment.fog) return 0.0f;
+        return (depth - environment.fogStart) / std::max(environment.fogEnd - environment.fogStart, 1e-3f);
+    }
+
     float DetailDistance(const MeshView& view) const {
         return view.detailLevels.empty() ? 0.0f : Engine::DetailDistance(camera_, view.Object());
     }
@@ -86,14 +97,15 @@ private:
         if (!mesh) return;
 
         const Material& material = *view->material;
+        const float depth = DepthOf(bounds.Centre());
+        const float halfDepth = glm::dot(glm::abs(view_.forward), bounds.Size() * 0.5f);
+        if (material.fog && FogAt(depth - halfDepth) >= kFogThatHidesMeshes) return;
         MeshDraw draw{mesh, view->material, object.WorldMatrix(),
                       contents_.LightingOf(object.layer, bounds, plan_.environment), SolidHeight(material, bounds)};
-        const float depth = DepthOf(bounds.Centre());
         if (!draw.solidBelow || *draw.solidBelow > bounds.min.y) {
-            // The far side of a box is what sorts a large floor behind the things that stand on it.
-            const float farSide = depth + glm::dot(glm::abs(view_.forward), bounds.Size() * 0.5f);
             if (material.blend == Blend::Opaque) {
-                opaque_.push_back({0, farSide, draw});
+                // The far side of a box is what sorts a large floor behind the things that stand on it.
+                opaque_.push_back({0, depth + halfDepth, draw});
             } else {
                 blended_.push_back({material.order, depth, draw});
             }
@@ -113,7 +125,8 @@ private:
             centre = bounds->Centre();
         }
         const float depth = DepthOf(centre);
-        const bool lostInFog = plan_.environment.fog && placed.placement.fog && depth > plan_.environment.fogEnd;
+        const bool sign = placed.placement.space == DrawSpace::Local;
+        const bool lostInFog = placed.placement.fog && FogAt(depth) >= (sign ? kFogThatHidesSigns : 1.0f);
         if (!lostInFog || !placed.placement.bounds) blended_.push_back({placed.placement.order, depth, &placed});
     }
 

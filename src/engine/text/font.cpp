@@ -92,8 +92,8 @@ struct Font::State {
     float capHeight = ToEms(MetricsOf(faces[kMainFace].get(), U'H').top);
     std::unordered_map<std::u32string, Glyph> glyphs;
     std::map<std::pair<const Glyph*, const Glyph*>, float> kerning;
-    GlyphAtlas letters{{.mipmaps = false}};
-    GlyphAtlas emoji{{.mipmaps = true}};
+    GlyphAtlas letters{1024, {.mipmaps = false}};
+    GlyphAtlas emoji{560, {.mipmaps = true}};
 
     GlyphPicture DrawLetter(const Glyph& glyph) {
         TTF_Font* face = faces[glyph.face].get();

@@ -5,11 +5,10 @@
 namespace Engine {
 
 GlyphPicture GlyphAtlas::Add(const Image& image) {
-    constexpr int kPageSize = 1024;
     constexpr int kGap = 2;
-    if (shelf_.width + image.Width() > kPageSize) shelf_ = {0, shelf_.y + shelf_.height + kGap, 0, 0};
-    if (!page_ || shelf_.y + image.Height() > kPageSize) {
-        page_ = Texture::FromImage(Image(kPageSize, kPageSize), options_);
+    if (shelf_.width + image.Width() > pageSize_) shelf_ = {0, shelf_.y + shelf_.height + kGap, 0, 0};
+    if (!page_ || shelf_.y + image.Height() > pageSize_) {
+        page_ = Texture::FromImage(Image(pageSize_, pageSize_), options_);
         shelf_ = {};
     }
     const PixelRect place{shelf_.width, shelf_.y, image.Width(), image.Height()};

@@ -76,19 +76,31 @@ Image Halved(const Image& image) {
     return half;
 }
 
+/// Sends `area` of `image` to the bound texture, in strips so that a large one needs no large copy.
+void Patch(const Image& image, const PixelRect& area) {
+    constexpr int kStripHeight = 64;
+    if (area.Empty()) return;
+    for (int top = area.y, end = area.y + area.height; top < end; top += kStripHeight) {
+        const PixelRect strip{area.x, top, area.width, std::min(kStripHeight, end - top)};
+        glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, image.Height() - top - strip.height, strip.width, strip.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, ForDevice(image, strip).Pixels().data());
+    }
+}
+
 void Update(const Texture& texture, GpuTexture& copy) {
     const int width = texture.Width(), height = texture.Height();
     const TextureOptions& options = texture.Options();
     const bool hasPixels = texture.GetSource() == Texture::Source::Pixels;
     const bool resized = copy.width != width || copy.height != height;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (resized || options.mipmaps) {
-        SetSampling(options.mipmaps, options.repeat);
-        FillTexture(hasPixels ? ForDevice(texture.GetImage(), {0, 0, width, height}) : Image(width, height),
-                    options.mipmaps);
-    } else if (const PixelRect area = texture.ChangedSince(copy.version); hasPixels && !area.Empty()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, height - area.y - area.height, area.width, area.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, ForDevice(texture.GetImage(), area).Pixels().data());
+    if (resized) SetSampling(options.mipmaps, options.repeat);
+    if (!hasPixels) {
+        FillTexture(Image(width, height), options.mipmaps);
+    } else if (options.mipmaps) {
+        FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), true);
+    } else {
+        if (resized) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        Patch(texture.GetImage(), texture.ChangedSince(copy.version));
     }
     copy.width = width;
     copy.height = height;
@@ -120,6 +132,7 @@ Copy& GpuCopies::Find(Table<Copy>& table, const std::shared_ptr<Source>& source)
 
 const GpuMesh& GpuCopies::Of(const MeshPtr& mesh) {
     GpuMesh& copy = Find(meshes_, mesh);
+    copy.idleFrames = 0;
     if (copy.version != mesh->Version()) Upload(*mesh, copy);
     return copy;
 }
@@ -130,9 +143,13 @@ GpuTexture& GpuCopies::Of(const TexturePtr& texture) {
     return copy;
 }
 
-void GpuCopies::FreeOrphans() {
+void GpuCopies::FreeUnused() {
     const auto orphaned = [](const auto& item) { return item.second.source.expired(); };
-    std::erase_if(meshes_, orphaned);
+    // Most meshes are cached for good, and sending one again takes a moment.
+    constexpr int kIdleFramesKept = 180;
+    for (auto& [source, entry] : meshes_) ++entry.copy.idleFrames;
+    std::erase_if(meshes_,
+                  [&](const auto& item) { return orphaned(item) || item.second.copy.idleFrames > kIdleFramesKept; });
     std::erase_if(textures_, orphaned);
 }
 

@@ -17,6 +17,7 @@ struct GpuMesh {
     GlBuffer indices;
     GLsizei indexCount = 0;
     bool glossy = false;  ///< Some vertex has gloss or metal.
+    int idleFrames = 0;   ///< Since it was last drawn.
     std::uint64_t version = 0;
 };
 
@@ -39,7 +40,8 @@ public:
     GpuTexture& Of(const TexturePtr& texture);
     bool Has(const TexturePtr& texture) const { return textures_.contains(texture.get()); }
 
-    void FreeOrphans();
+    /// Once a frame. Frees the copies whose source is gone, and those of meshes long out of sight.
+    void FreeUnused();
     int Count() const { return static_cast<int>(meshes_.size() + textures_.size()); }
 
 private:

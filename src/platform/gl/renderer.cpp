@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <list>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t kTargetsKept = 4;
 constexpr int kPortraitSamples = 4;
+/// In the window, a page of icons fills in while it springs open rather than holding it up.
+constexpr int kPortraitsPerFrame = 1;
 
 template <class Visit>
 void ForEachTexture(const DrawList& list, Visit visit) {
@@ -51,12 +54,12 @@ public:
     QualityGovernor governor;
 
     /// The target that holds the finished frame.
-    const RenderTarget& DrawFrame(int width, int height, const RenderQuality& quality) {
-        copies.FreeOrphans();
+    const RenderTarget& DrawFrame(int width, int height, const RenderQuality& quality, int mostPortraits) {
+        copies.FreeUnused();
         painter.stats = {};
         FramePlan plan = PlanFrame({width, height});
         PaintNewTextures(plan);
-        DrawNewPortraits(plan);
+        DrawNewPortraits(plan, mostPortraits);
         for (ViewPlan& view : plan.views) {
             if (!quality.shadows) view.shadow.reset();
             if (view.target) DrawToTexture(view, view.target, quality.samples);
@@ -89,9 +92,11 @@ private:
         ForEachInParallel(fresh.size(), [&](std::size_t index) { fresh[index]->GetImage(); });
     }
 
-    void DrawNewPortraits(const FramePlan& plan) {
-        const auto draw = [this](const TexturePtr& texture) {
-            if (!texture || !texture->GetPortrait() || std::exchange(copies.Of(texture).drawn, true)) return;
+    void DrawNewPortraits(const FramePlan& plan, int most) {
+        const auto draw = [&](const TexturePtr& texture) {
+            if (!texture || !texture->GetPortrait() || most == 0) return;
+            if (std::exchange(copies.Of(texture).drawn, true)) return;
+            --most;
             const Vec2 size = texture->Size();
             DrawToTexture(PlanPortrait(*texture->GetPortrait(), size.x / size.y), texture, kPortraitSamples);
         };
@@ -135,7 +140,7 @@ Renderer::~Renderer() = default;
 void Renderer::DrawToWindow(int width, int height) {
     if (width <= 0 || height <= 0) return;
     const auto start = std::chrono::steady_clock::now();
-    device_->DrawFrame(width, height, quality).CopyToWindow();
+    device_->DrawFrame(width, height, quality, kPortraitsPerFrame).CopyToWindow();
     if (!IsSoftware()) return;
 
     glFinish();
@@ -144,7 +149,8 @@ void Renderer::DrawToWindow(int width, int height) {
 }
 
 Image Renderer::DrawToImage(int width, int height) {
-    return width > 0 && height > 0 ? device_->DrawFrame(width, height, quality).Read() : Image();
+    if (width <= 0 || height <= 0) return {};
+    return device_->DrawFrame(width, height, quality, std::numeric_limits<int>::max()).Read();
 }
 
 const RenderStats& Renderer::Stats() const { return device_->painter.stats; }

@@ -144,8 +144,10 @@ TEST_F(RendererTest, ShadowsAndFogCanBeSwitchedOff) {
 
     camera.orthographicSize = 0;
     environment = {
-        .fog = true, .fogColor = kBlue, .fogStart = 5, .fogEnd = 25, .sunDirection = {1, 0, 1}, .shadows = false};
+        .fog = true, .fogColor = kBlue, .fogStart = 5, .fogEnd = 28, .sunDirection = {1, 0, 1}, .shadows = false};
     EXPECT_THAT(At(34, 32), LooksLike(kBlue));
+    environment.fogEnd = 20;
+    EXPECT_THAT(At(34, 32), LooksLike(kBlack)) << "what is well past the fog's end is not drawn";
     camera.fog = false;
     EXPECT_THAT(At(34, 32), LooksLike(lit));
 }
