@@ -18,6 +18,7 @@
 #include "scenes/time_race/time_race.hpp"
 #include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
+#include "scenes/hub/click_sounds.hpp"
 
 namespace Scenes {
 
@@ -52,6 +53,7 @@ void BuildMainScene() {
     BuildDioramas(hub, menu);
 
     BuildPopupQueue(hub);
+    AssignClickSounds(hub.Object());
 }
 
 }  // namespace Scenes

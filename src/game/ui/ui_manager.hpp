@@ -252,6 +252,8 @@ public:
     /// The podium that the walker reached last, or whose car is on offer.
     Ref<ShowRoomItem> interactedShowroomItem;
 
+    /// The way back to the main menu, by the button or through the door.
+    void OnShowroomExitButtonClicked();
     /// Ends the visit, and reports its length.
     void StopTimeAndAnalytics();
     /// Shows the arrows in a moment, unless the player has ever viewed a car.
@@ -294,7 +296,6 @@ private:
     void SetUpShowroomViews();
     void ShowroomButtonClicked();
     void SwitchToShowroomView();
-    void OnShowroomExitButtonClicked();
     void SwitchToRunnerView();
     void LateActivateTut();
     void DisableShowroomTutorialItems();

@@ -5,9 +5,9 @@
 #include "game/core/drag_race/shift_verdict.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
 #include "game/ui/effects/make_round.hpp"
-#include "game/ui/upgrades/reward_button_behaviour.hpp"
 #include "scenes/drag_race/drag_race.hpp"
 #include "scenes/effects/ornaments.hpp"
+#include "scenes/level_end/screens.hpp"
 
 namespace Scenes {
 namespace {
@@ -97,12 +97,8 @@ void AddEndScreen(DragRaceController& race) {
     Kit::AddIcon(prize, "icon", Icon::Cash, 84);
     prize.AddLabel("winMoneyText", "", Kit::Coloured(72, Tone::Yellow)).Into(race.winMoneyText);
 
-    const auto twice = Kit::AddOfferButton(page, "doubleRewardButton", {.caption = "GET X2", .size = {320, 96}});
+    const auto twice = LevelEnd::AddOffer(page, "doubleRewardButton", {.caption = "GET_DOUBLE", .size = {320, 96}});
     twice->At(0, -232).Into(race.doubleRewardButton);
-    Localize(*twice.caption, "GET_DOUBLE");
-    auto& face = twice->Object().Add<RewardButtonBehaviour>();
-    face.adIcon = twice.videoIcon;
-    face.useOriginalText = true;
     AddPulse(*twice);
 
     const auto decline = Kit::AddTextButton(page, "noThanksButton", "NO_THANKS");

@@ -86,6 +86,8 @@ void AddPair(SceneObject& place, const PlannedPiece& piece) {
     pair.forceWildCard = piece.kind == Kind::MysteryPair;
     pair.leftGate = AddGateSide(place, -kGateOffset, pair.moneyTextLeft);
     pair.rightGate = AddGateSide(place, kGateOffset, pair.moneyTextRight);
+    pair.moneyTextLeft->Named("moneyTextLeft");
+    pair.moneyTextRight->Named("moneyTextRight");
     pair.leftGate->otherCollider = pair.rightGate->Object().Get<Collider>();
     pair.rightGate->otherCollider = pair.leftGate->Object().Get<Collider>();
 }
@@ -93,6 +95,7 @@ void AddPair(SceneObject& place, const PlannedPiece& piece) {
 void AddSingleGate(SceneObject& place, const PlannedPiece& piece) {
     MovingGate& single = AddGateDisplay<MovingGate>(place);
     single.movingGate = AddGateSide(place, 0, single.moneyText);
+    single.moneyText->Named("moneyText");
     single.allowMovement = SetUpSlide(single, single.movingGate->Object(), piece);
 }
 
@@ -123,7 +126,7 @@ void AddWheelCoatingGate(SceneObject& place, const PlannedPiece& piece) {
     CoatingGate& gate = model.root->Add<CoatingGate>();
     gate.coatingIndex = piece.variant;
     gate.gateSpriteRenderer = model.panel;
-    gate.coatingText = model.label;
+    gate.coatingText = model.label->Named("coatingText");
     for (const WheelCoating coating : {WheelCoating::Leather, WheelCoating::Pink, WheelCoating::Carbon}) {
         gate.spriteList.push_back(Sprite::Of(WheelCoatingTexture(coating)));
     }

@@ -1,7 +1,11 @@
 #include "scenes/level_end/level_end.hpp"
 
+#include <ranges>
+
 #include "scenes/level_end/screens.hpp"
 #include "scenes/level_end/vehicle_card.hpp"
+#include "game/core/avatar/value_bands.hpp"
+#include "art/cars/car_catalog.hpp"
 
 namespace Scenes {
 namespace {
@@ -26,6 +30,15 @@ void BuildWonCarTrimmings(Widget& page, UIManager& ui) {
     hint->At(0, 205).Scaled(0.6f).Into(ui.freeLookCanvas);
     hint.hand->Into(ui.freeLookHand);
     Localize(*hint.caption, "DRAG_TO_LOOK");
+}
+
+/// Names the car by the runner's wheel: of the cars that share one, the cheapest.
+void BuildCarText(Widget& page, UIManager& ui) {
+    page.AddLabel("carText", "", Kit::Outlined(34)).At(0, 280).Hidden().Into(ui.carText);
+    for (const ValueBand& band : ValueBands() | std::views::reverse) {
+        if (band.wheel >= std::ssize(ui.modelList)) ui.modelList.resize(band.wheel + 1);
+        ui.modelList[band.wheel] = CarCatalog().at(band.car).name;
+    }
 }
 
 void BuildRaceOffer(Widget& page, UIManager& ui) {
@@ -81,6 +94,7 @@ void BuildLevelEnd(GameManager& hub) {
 
     Widget& page = *Kit::AddScreen(root, "levelEnd").page;
     BuildWonCarTrimmings(page, ui);
+    BuildCarText(page, ui);
     BuildRaceOffer(page, ui);
     BuildSellOrKeep(page, ui);
     BuildSaleCelebration(page, ui);

@@ -19,7 +19,7 @@ Kit::ButtonParts AddChoice(Widget& parent, std::string name, const Kit::ButtonLo
 Kit::OfferParts AddOffer(Widget& parent, std::string name, const Kit::ButtonLook& look) {
     const auto button = Kit::AddOfferButton(parent, std::move(name), look);
     auto& price = button->Object().Add<RewardButtonBehaviour>();
-    price.adIcon = button.videoIcon;
+    price.adIcon = button.videoIcon->Named("adIcon");
     price.useOriginalText = true;
     Localize(*button.caption, look.caption);
     return button;

@@ -81,10 +81,10 @@ MainMenu BuildMainMenu(GameManager& hub) {
     content.AddWidget("rightColumn").Dock(Anchor::TopRight, -14, -170).Column(22).Into(menu.rightColumn);
     const auto missions = AddEntry(*menu.leftColumn, "dailyMissionsButton", Icon::Missions, "MISSIONS", Tone::Blue);
     missions->Into(ui.dailyMissionsButton);
-    menu.missionsDot = missions.dot;
+    menu.missionsDot = missions.dot->Named("missionButtonNotificationDot");
     const auto freeReward = AddEntry(*menu.leftColumn, "freeRewardButton", Icon::Gift, "FREE", Tone::Purple);
     freeReward->Into(ui.freeRewardButton);
-    menu.freeRewardDot = freeReward.dot;
+    menu.freeRewardDot = freeReward.dot->Named("freeRewardNotificationDot");
     AddEntry(*menu.leftColumn, "gloveSkinButton", Icon::Glove, "GLOVES", Tone::Blue)->Into(ui.gloveSkinButton);
     AddEntry(*menu.rightColumn, "showroomButton", Icon::Garage, "SHOWROOM", Tone::Green)->Into(ui.showroomButton);
 

@@ -1,9 +1,9 @@
 #include "art/kit/kit.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
-#include "game/core/sound/button_with_sound.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "scenes/main_menu/main_menu.hpp"
+#include "game/core/sound/sound_manager.hpp"
 
 namespace Scenes {
 namespace {
@@ -26,7 +26,6 @@ void BuildSettings(GameManager& hub) {
     panel->Into(hub.uiManager->settingsCanvas);
     Localize(*panel.title, "SETTINGS");
     panel.close->OnClick(*panel, [&root = *panel] { root.SetActive(false); });
-    panel.close->Object().Add<ButtonWithSound>().clickType = SoundManager::ClickTypes::Back;
 
     HapticManager& toggles = *hub.hapticManager;
     Widget& list = panel.content->Column(12);

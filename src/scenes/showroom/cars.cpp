@@ -14,6 +14,7 @@ namespace Scenes {
 ShowroomCarEntity& BuildShowroomCar(SceneObject& parent, int modelId) {
     // In full detail only from a podium's own camera.
     const CarModel model = BuildCar(parent, modelId, {.withParts = true, .farFrom = 14});
+    model.root->Add<ShowroomCarProperties>();
     auto& car = model.root->Add<ShowroomCarEntity>();
     car.carModelID = car.indexInList = modelId;
     car.carName = model.info->name;

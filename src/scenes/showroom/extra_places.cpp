@@ -35,6 +35,8 @@ void BuildDecorationArea(const Place& place, Widget& page) {
     const Hall::Decoration decoration = Hall::BuildDecoration(place.object, place.plan.name);
     area.silhouetteObject = decoration.ghost;
     area.unlockedObject = decoration.solid;
+    area.silhouetteObject->name = "silhouetteObject";
+    area.unlockedObject->name = "unlockedObject";
     area.confettiParticle = BuildEffect(place.object, "confetti", kUp).emitter;
     area.fillObject = place.object.AddChild("fillObject");
     AddRewardedPad(*area.fillObject, area);

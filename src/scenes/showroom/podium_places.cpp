@@ -100,8 +100,8 @@ ShowRoomItem& BuildLevelPodium(const Place& place) {
     podium.unlockLevel = place.plan.levelIndex;
     podium.openLook = Hall::BuildPodium(place.object, place.accent);
     podium.closedLook = Hall::BuildPodiumOutline(place.object);
-    podium.levelText = AddIconSign(*podium.closedLook, kSignPosition, Icon::Lock, Tone::Navy).Named("podiumLevelText");
-    podium.levelText->FontSized(22).Wrapped();
+    podium.podiumLevelText = AddIconSign(*podium.closedLook, kSignPosition, Icon::Lock, Tone::Navy).Named("podiumLevelText");
+    podium.podiumLevelText->FontSized(22).Wrapped();
     return podium;
 }
 
@@ -116,6 +116,8 @@ UnlockableItem& BuildLockedPodium(const Place& place) {
     lock.silhouetteObject = Hall::BuildPodiumOutline(object);
     lock.unlockedObject = Hall::BuildPodium(object, place.accent);
     lock.unlockedObject->SetActive(false);
+    lock.silhouetteObject->name = "silhouetteObject";
+    lock.unlockedObject->name = "unlockedObject";
     SceneObject& area = object.AddChild("unlockAreaReference", PadPosition(place));
     lock.unlockAreaReference = area;
     place.plan.kind == PlacePlan::Kind::MoneyPodium ? AddMoneyArea(area, place, lock) : AddVideoArea(area, lock);

@@ -108,8 +108,9 @@ private:
         blocker.blockageObstacle = arch.Add<NavigationObstacle>();
         blocker.blockageObstacle->size = {2 * kFloorHalfWidth, 1, 2.4f};
         blocker.blockageVisuals = BuildRopeBarrier(arch);
+        blocker.blockageVisuals->name = "blockageVisuals";
         blocker.levelText =
-            AddIconSign(*blocker.blockageVisuals, {0, 2.7f, 0.3f}, Icon::Lock, Tone::Red).Named("blockerText");
+            AddIconSign(*blocker.blockageVisuals, {0, 2.7f, 0.3f}, Icon::Lock, Tone::Red).Named("levelText");
         blocker.levelText->FontSized(22).Wrapped();
         controller_.areaBlockerList.emplace_back(blocker);
     }
@@ -169,6 +170,7 @@ private:
             auto& motion = arrow.Add<IdleMotion>();
             motion.bobHeight = 0.25f;
             motion.bobSeconds = 0.9f;
+            arrow.name = fmt::format("tutorialAnimatedArrow{}", i + 1);
             showroom_.guideArrows[i] = arrow;
         }
     }

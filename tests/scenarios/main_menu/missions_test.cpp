@@ -14,8 +14,7 @@ protected:
 
     void Open() { Run("tap dailyMissionsButton; wait 0.1"); }
 
-    /// Nothing else puts a dot on the menu in these tests.
-    bool IsDotLit() { return IsVisible("dot"); }
+    bool IsDotLit() { return IsVisible("missionButtonNotificationDot"); }
 
     std::vector<std::string> ActiveMissions() {
         std::vector<std::string> active;

@@ -23,6 +23,8 @@ constexpr const char* kLastSeenKey = "DateTimeValue";
 
 int LevelsPlayed() { return Hub().levelManager->loopingLevelIndex; }
 
+std::optional<std::vector<int>> ParseStringToIntArray(std::string_view input) { return ParseNumberList<int>(input, '_'); }
+
 /// Counts a timer down by this frame, and answers whether it has run out.
 bool RunsOut(float& timer) { return (timer -= Time::Delta()) <= 0; }
 
@@ -76,8 +78,8 @@ float AdManager::IntervalOfToday() const {
 void AdManager::AdjustISPressure() {
     rvBasedTimerEnabled_ = DVR::IS_TIMER_RVBASED_ENABLED();
     if (!rvBasedTimerEnabled_) return;
-    const auto thresholds = ParseNumberList<int>(DVR::IS_TIMER_RVBASED_THRESHOLDS(), '_');
-    const auto timers = ParseNumberList<int>(DVR::IS_TIMER_RVBASED_TIMERS(), '_');
+    const auto thresholds = ParseStringToIntArray(DVR::IS_TIMER_RVBASED_THRESHOLDS());
+    const auto timers = ParseStringToIntArray(DVR::IS_TIMER_RVBASED_TIMERS());
     const bool usable = thresholds && timers && timers->size() >= thresholds->size();
     if (!usable)
         Log::Error("IS_TIMER_RVBASED_THRESHOLDS and IS_TIMER_RVBASED_TIMERS don't fit; the defaults are used.");

@@ -1,7 +1,6 @@
 #include "game/core/avatar/avatar_controller.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/label.hpp"
@@ -12,6 +11,8 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
+#include "sdk/services/utility/collections.hpp"
 
 namespace Game {
 namespace {
@@ -38,7 +39,7 @@ void AvatarController::OnStart() {
         positiveReactions_.push_back(Localized(key));
     for (const char* key : {"WT", "OOPS", "BAD", "FAIL", "SERIOUSLY"}) negativeReactions_.push_back(Localized(key));
 
-    if (!Store().HasKey("FemaleSelected")) Store().SetInt("FemaleSelected", 1);
+    if (!Store().HasKey(Saved::kFemaleSelected)) Store().SetInt(Saved::kFemaleSelected, 1);
     SwitchHands();
 
     currentModelIndex = selectedModelIndex_ = testEnabled ? testValue : 0;
@@ -92,8 +93,7 @@ void AvatarController::InitAndActivateFlyText(float price) {
     flyTextSequence_.Restart();
     reactionTextSequence_.Restart();
 
-    const std::vector<std::string>& reactions = gain ? positiveReactions_ : negativeReactions_;
-    reactionText->SetText(reactions.at(Random::Range(0, static_cast<int>(reactions.size()))));
+    reactionText->SetText(Tavrin::ArrayExtensionMethods::GetRandom(gain ? positiveReactions_ : negativeReactions_));
     flyingText->SetText(MoneyString(price));
     flyingText->Object().SetLocalPosition(flyTextInitialPosition_);
     for (const Ref<Label>& label : {flyingText, reactionText}) {

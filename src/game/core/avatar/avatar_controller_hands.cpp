@@ -4,18 +4,18 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
-#include "game/core/hub/saved_values.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 
 void AvatarController::SwitchHands() {
-    female_ = Saved::Int("FemaleSelected") != 0;
+    female_ = Saved::IsFemaleSelected();
     for (const Hands* hands : {&maleHands, &femaleHands}) {
         hands->left.animator->SetActive(hands == &HandsInUse());
         hands->right.animator->SetActive(hands == &HandsInUse());
     }
     const int lastGlove = static_cast<int>(HandsInUse().left.gloveSkins.size()) - 1;
-    ActivateGlove(Saved::Int("SelectedGlove", 0, 0, lastGlove));
+    ActivateGlove(Saved::Int(Saved::kSelectedGlove, 0, 0, lastGlove));
 }
 
 void AvatarController::ActivateGlove(int selectedGlove) {

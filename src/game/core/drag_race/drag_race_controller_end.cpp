@@ -2,7 +2,6 @@
 
 #include "engine/particles/particle_emitter.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/core/ads/ad_manager.hpp"
 #include "game/core/drag_race/drag_car.hpp"
 #include "game/core/drag_race/drag_race_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
@@ -13,6 +12,7 @@
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {
@@ -72,8 +72,7 @@ void DragRaceController::LateActivateLoseCanvas() {
 
 void DragRaceController::OnRewardButtonClick() {
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
-    if (Hub().economyManager->TrySpendTicket()) return OnRewarded();
-    Hub().adManager->ShowRewardedAdDragRaceDoubleMoney({*this, &DragRaceController::OnRewarded});
+    PayWithTicketOrVideo(&AdManager::ShowRewardedAdDragRaceDoubleMoney, {*this, &DragRaceController::OnRewarded});
 }
 
 void DragRaceController::OnNoThanksButtonClick() {

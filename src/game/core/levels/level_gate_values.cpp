@@ -7,9 +7,12 @@
 #include "engine/scene/scene_object.hpp"
 #include "game/core/gates/money_gates.hpp"
 #include "game/core/levels/level.hpp"
+#include "sdk/services/utility/collections.hpp"
 
 namespace Game {
 namespace {
+
+using Tavrin::ArrayExtensionMethods::GetRandom;
 
 /// Percent by which the other side of a pair strays further than the good one.
 constexpr float kExtraSlippage = 20;
@@ -19,7 +22,6 @@ constexpr float kTeaserGap = 600;
 bool OneIn(int chances) { return Random::Range(0, chances) == 0; }
 float EitherWay(float percent) { return OneIn(2) ? percent : -percent; }
 float Stray(float amount, float percent) { return amount * (100 + percent) / 100; }
-float Pick(const std::vector<float>& list) { return list.at(Random::Range(0, static_cast<int>(list.size()))); }
 std::string MoneyText(float amount) { return std::to_string(ToInt<std::int64_t>(amount)); }
 
 /// The most that `worth` can be after that gate.
@@ -48,8 +50,8 @@ void Refill(SceneObject& gate, float first, float second) {
 float Level::RoundValuesUp(float value) {
     return static_cast<float>(ToInt<std::int64_t>(std::floor(value)) / 100 * 100);
 }
-float Level::GetRandomMultiplicationValue() const { return Pick(multiplicationAmounts); }
-float Level::GetRandomDivisionValue() const { return Pick(divisionAmounts); }
+float Level::GetRandomMultiplicationValue() const { return GetRandom(multiplicationAmounts); }
+float Level::GetRandomDivisionValue() const { return GetRandom(divisionAmounts); }
 
 void Level::UseEconomy(const LevelEconomyItem& row, float multiplier) {
     averageLevelValue_ = (row.levelMinValue * multiplier + row.levelMaxValue * multiplier) * 0.5f;

@@ -11,6 +11,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -28,7 +29,7 @@ void LevelManager::OnStart() {
 void LevelManager::ShowBonusLevelPanel() {
     const bool firstTimeBonusLevelFree = DVR::FIRST_TIME_FREE_BONUS_LEVEL();
     const bool free = firstTimeBonusLevelFree && Saved::FirstTime("FirstTimeBonusLevelOffered");
-    const bool forTicket = !free && Hub().economyManager->AdTicket() >= 1;
+    const bool forTicket = !free && HasTicket();
     const bool forVideo = !free && !forTicket;
     freeBonusLevelButton->SetActive(free);
     bonusLevelButtonWithTicket->SetActive(forTicket);

@@ -27,17 +27,10 @@ Tween Spin(const Ref<SceneObject>& tyre, float seconds) {
 
 void Car::OnStart() {
     if (wheelSmoke) wheelSmoke->Stop();
-    for (const Ref<SceneObject>& glow : blinkerSemiSpheres) {
-        if (glow) glow->SetLocalScale(glow->LocalScale() * 1.5f);
-    }
+    ScaleGlows(1.5f);
 }
 
-void Car::OnFrame() {
-    if (!blinkEnabled || blinking || carName == kCarWithoutLamps) return;
-    CancelInvoke(&Car::EnableBlinkLights);
-    InvokeRepeating(&Car::EnableBlinkLights, 0, 1);
-    blinking = true;
-}
+bool Car::HasLamps() const { return carName != kCarWithoutLamps; }
 
 void Car::PaintCar(int paintIndex) {
     if (paintIndex == kNoPaint) return;
@@ -48,39 +41,6 @@ void Car::PaintCar(int paintIndex) {
         } else {
             material.paint = kWhite;
             material.pattern = Hub().showroomController->coatingList.at(paintIndex - kFirstCoatingId);
-        }
-    }
-}
-
-void Car::StartBlinks() {
-    blinkEnabled = true;
-    SetBlinkerObjectsActive(false);
-}
-
-void Car::StopBlinks() {
-    CancelInvoke(&Car::EnableBlinkLights);
-    blinkEnabled = blinking = false;
-    SetBlinkerObjectsActive(false);
-}
-
-void Car::EnableBlinkLights() {
-    SetLamps(true);
-    Tweens::DelayedCall(*this, 0.5f, [this] { DisableBlinkLights(); });
-}
-
-void Car::DisableBlinkLights() { SetLamps(false); }
-
-void Car::SetLamps(bool lit) {
-    for (const Ref<MeshView>& lamp : blinkerFarRenderers) {
-        if (lamp) lamp->OwnMaterial().color = lit ? blinkerLitColor : blinkerDefaultColor;
-    }
-    SetBlinkerObjectsActive(lit);
-}
-
-void Car::SetBlinkerObjectsActive(bool active) {
-    for (const auto* objects : {&blinkerSemiSpheres, &blinkerPointLights}) {
-        for (const Ref<SceneObject>& object : *objects) {
-            if (object) object->SetActive(active);
         }
     }
 }

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.hpp"
-#include "engine/scene/component.hpp"
-#include "game/prelude.hpp"
+#include "game/core/reveal/blinking_car.hpp"
 
 namespace Engine {
 class MeshView;
@@ -20,7 +18,7 @@ class AvatarController;
 
 /// A car that a run can win. It faces its object's +z. When it is revealed it takes over the runner's wheel and
 /// camera and brings them in through the driver's door.
-class Car : public Component {
+class Car : public BlinkingCar {
 public:
     std::string carName;
     float acceleration = 0;
@@ -44,12 +42,6 @@ public:
     Ref<SceneObject> waitingPoint;        ///< Where the wheel rolls out to while the box opens.
     float followSpeed = 4;
 
-    std::vector<Ref<MeshView>> blinkerFarRenderers;
-    std::vector<Ref<SceneObject>> blinkerSemiSpheres, blinkerPointLights;  ///< Shown while the lamps are lit.
-    Color blinkerDefaultColor, blinkerLitColor;
-    bool blinkEnabled = false;
-    bool blinking = false;
-
     /// A paint id: a colour, a coating, or `kNoPaint`.
     void PaintCar(int paintIndex);
 
@@ -68,11 +60,6 @@ public:
 
     /// Starts the blinking of the sell-or-keep screen.
     void StartRotate() { blinkEnabled = true; }
-    void StartBlinks();
-    void StopBlinks();
-    void EnableBlinkLights();
-    void DisableBlinkLights();
-    void SetBlinkerObjectsActive(bool active);
 
     /// Turns to face the exit, then leaves.
     void RotateToInitial();
@@ -83,13 +70,12 @@ public:
     void StopRotateTyres();
 
     void OnStart() override;
-    void OnFrame() override;
 
 private:
     enum class DriveIn { UnderWay, LockedIn, Skipped };
 
     void StopFollower();
-    void SetLamps(bool lit);
+    bool HasLamps() const override;
 
     Ref<SceneObject> cameraReference_, wheelAndCameraContainer_, cameraLastPos_;
     Ref<SplineFollower> follower_;

@@ -16,6 +16,7 @@
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 
@@ -36,7 +37,7 @@ void LevelEndController::EnableCarByIndex(AvatarController& avatarRef) {
     carIndexInList = index;
     enabledDragCar = Spawn(carList.at(ChooseOpponent(index, static_cast<int>(carList.size()))));
 
-    Store().SetInt(fmt::format("Enabled_{}", index), 1);
+    Store().SetInt(Saved::RevealedKey(index), 1);
     Hub().showroomController->GenerateShowroomCar(index, paint);
     RecordShowCarAtEnd("LevelEdnShowCar", index);
 }

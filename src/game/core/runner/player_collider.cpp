@@ -8,17 +8,16 @@
 #include "game/core/gates/paint_gates.hpp"
 #include "game/core/gates/slot_machine.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/hub/saved_values.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/runner/tags.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {
 
-constexpr const char* kChestKeyCountKey = "ChestKeyCount";
 
 /// The component that the object's tag promises; a level that lacks it is reported, not followed into.
 template <class T>
@@ -104,7 +103,7 @@ void PlayerCollider::CollectKey(SceneObject& object) {
     object.SetActive(false);
     Thump();
     playerController->KeyCollected();
-    Store().SetInt(kChestKeyCountKey, std::min(Saved::Int(kChestKeyCountKey) + 1, Saved::kMostCount));
+    Store().SetInt(Saved::kChestKeyCount, std::min(Saved::Int(Saved::kChestKeyCount) + 1, Saved::kMostCount));
     Hub().soundManager->Play_KeyCollect();
 }
 

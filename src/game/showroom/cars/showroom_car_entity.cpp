@@ -31,7 +31,7 @@ float PartValue(CustomizationType type, int index) {
 void ShowroomCarEntity::OnCreate() {
     customizedCarPrice = carPrice;
     initialBodyPos = carBody->LocalPosition();
-    for (const auto& glow : blinkerSemiSpheres) glow->SetLocalScale(glow->LocalScale() * 1.2f);
+    ScaleGlows(1.2f);
     if (specialCarID.empty()) return;
     specialCarCustomizationString = Store().GetString(specialCarID, kNoCustomization);
     if (!ShowroomCarData::Parse(specialCarCustomizationString)) {
@@ -155,29 +155,6 @@ float ShowroomCarEntity::GetCustomizedCarPrice() {
     customizedCarPrice += PartValue(CustomizationType::Spoiler, selectedSpoilerIndex);
     customizedCarPrice += PartValue(CustomizationType::Window, selectedWindowIndex);
     return customizedCarPrice;
-}
-
-void ShowroomCarEntity::OnFrame() {
-    if (!blinkEnabled || isF1Car || blinking) return;
-    InvokeRepeating(&ShowroomCarEntity::TurnLampsOn, 0, 1);
-    blinking = true;
-}
-
-void ShowroomCarEntity::TurnLampsOn() {
-    SetLamps(true);
-    Invoke(&ShowroomCarEntity::TurnLampsOff, 0.5f);
-}
-
-void ShowroomCarEntity::SetLamps(bool lit) {
-    for (const auto& lamp : blinkerFarRenderers)
-        lamp->OwnMaterial().color = lit ? blinkerLitColor : blinkerDefaultColor;
-    for (const auto& glow : blinkerSemiSpheres) glow->SetActive(lit);
-}
-
-void ShowroomCarEntity::StopBlinks() {
-    CancelInvoke(&ShowroomCarEntity::TurnLampsOn);
-    blinkEnabled = blinking = false;
-    for (const auto& glow : blinkerSemiSpheres) glow->SetActive(false);
 }
 
 }  // namespace Game

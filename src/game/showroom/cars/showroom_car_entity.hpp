@@ -5,12 +5,16 @@
 
 #include "engine/render/mesh_view.hpp"
 #include "game/showroom/cars/showroom_car_data.hpp"
+#include "game/core/reveal/blinking_car.hpp"
 
 namespace Game {
 
+/// Marks a car of the showroom.
+class ShowroomCarProperties : public Component {};
+
 /// A car that stands in the showroom: what its card says, its paint and parts, its lamps and its price. A car of the
 /// owned list lives from one placing to the next; the special car lives with the scene.
-class ShowroomCarEntity : public Component {
+class ShowroomCarEntity : public BlinkingCar {
 public:
     /// What the special car's key holds while it has no parts.
     static constexpr const char* kNoCustomization = "-1;-1;-1;-1;-1";
@@ -30,12 +34,6 @@ public:
     Ref<SceneObject> initialRim;
     std::vector<Ref<SceneObject>> rimList;      ///< Lines up with the customization's priced list.
     std::vector<Ref<SceneObject>> spoilerList;  ///< Likewise.
-
-    std::vector<Ref<MeshView>> blinkerFarRenderers;
-    std::vector<Ref<SceneObject>> blinkerSemiSpheres;  ///< The glows around the lamps.
-    Color blinkerDefaultColor, blinkerLitColor;
-    bool blinkEnabled = false;
-    bool blinking = false;
 
     bool isSpecialCar = false;  ///< Its parts are saved under `specialCarID` instead of in the owned list.
     std::string specialCarID;
@@ -76,19 +74,15 @@ public:
     float GetCustomizedCarPrice();
     /// To call after the car has been moved.
     void ResetRimPosReferences();
-    void StopBlinks();
 
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
 
 private:
     void ShowPart(CustomizationType type, int index);
     void Tint(int index);
     void SavePart(CustomizationType type, int index);
-    void TurnLampsOn();
-    void TurnLampsOff() { SetLamps(false); }
-    void SetLamps(bool lit);
+    bool HasLamps() const override { return !isF1Car; }
 };
 
 }  // namespace Game

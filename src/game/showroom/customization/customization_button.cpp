@@ -4,13 +4,14 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/hub/saved_values.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/customization/customization_controller.hpp"
 #include "game/showroom/customization/customization_ui_controller.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {
@@ -58,7 +59,7 @@ void CustomizationButton::InitializeGiftButton() {
     currentCarEntity = Panel().carEntity;
     ShowPriceContainer();
     CheckSelection();
-    SetActive(Saved::Int("GiftSpoilerIndex") >= itemIndex - kLastSpoilerForSale);
+    SetActive(Saved::Int(Saved::kGiftsWon) >= itemIndex - kLastSpoilerForSale);
 }
 
 std::string CustomizationButton::OwnedKey() const { return fmt::format("{}_{}", NameOf(itemType), itemIndex); }
@@ -66,7 +67,7 @@ std::string CustomizationButton::OwnedKey() const { return fmt::format("{}_{}", 
 State CustomizationButton::CurrentState() const {
     const EconomyManager& economy = *Hub().economyManager;
     if (Saved::Int(OwnedKey()) == 1) return State::Purchased;
-    if (pType == PurchaseType::Reward) return economy.AdTicket() > 0 ? State::Ticket : State::Reward;
+    if (pType == PurchaseType::Reward) return HasTicket() ? State::Ticket : State::Reward;
     return economy.GlobalMoney() >= itemCost ? State::Money : State::Reward;
 }
 

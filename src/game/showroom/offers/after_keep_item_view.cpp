@@ -1,10 +1,10 @@
 #include "game/showroom/offers/after_keep_item_view.hpp"
 
-#include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/showroom/offers/after_keep_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {
@@ -40,12 +40,8 @@ void AfterKeepItemView::SetUpCoating(int paintId, const TextureSpritePair& coati
 
 void AfterKeepItemView::ShowCost() {
     priceText->SetText(EconomyManager::GetFormattedString(isRewarded ? multipliedCarPrice : defaultCarPrice));
-    if (!isRewarded) return;
-
-    const bool hasTicket = Hub().economyManager->AdTicket() > 0;
-    ticketChooseItems->SetActive(hasTicket);
-    rewardedChooseItems->SetActive(!hasTicket);
-    if (!hasTicket) TavrinCorvel::Analytics::RewardedAdSuggested("AfterKeepColor");
+    if (!isRewarded || ShowTicketOrVideo(*ticketChooseItems, *rewardedChooseItems)) return;
+    TavrinCorvel::Analytics::RewardedAdSuggested("AfterKeepColor");
 }
 
 void AfterKeepItemView::SetViewAsSelected() {
@@ -66,8 +62,8 @@ void AfterKeepItemView::Preview() {
 
 void AfterKeepItemView::Choose() {
     Preview();
-    if (!isRewarded || Hub().economyManager->TrySpendTicket()) return Succeed();
-    Hub().adManager->ShowRewardedAdAfterKeepColorWithRV({*this, &AfterKeepItemView::Succeed});
+    if (!isRewarded) return Succeed();
+    PayWithTicketOrVideo(&AdManager::ShowRewardedAdAfterKeepColorWithRV, {*this, &AfterKeepItemView::Succeed});
 }
 
 void AfterKeepItemView::Succeed() {

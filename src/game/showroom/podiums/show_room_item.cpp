@@ -21,7 +21,7 @@ void ShowRoomItem::InitializePodiumStatus() {
     isEnabled = unlockableItemReference ? unlockableItemReference->GetUnlockedStatus()
                                         : Hub().levelManager->loopingLevelIndex >= unlockLevel;
     if (!closedLook) return;
-    levelText->SetText(UnlockLevelText(unlockLevel));
+    podiumLevelText->SetText(UnlockLevelText(unlockLevel));
     closedLook->SetActive(!isEnabled);
     openLook->SetActive(isEnabled);
 }

@@ -27,7 +27,7 @@ public:
     Ref<UnlockCarRV> unlockCarRV;                 ///< On the special car's podium.
     // Only for a podium that a level opens: its two looks, and the sign on the closed one.
     Ref<SceneObject> closedLook, openLook;
-    Ref<Label> levelText;
+    Ref<Label> podiumLevelText;
 
     bool isEnabled = true;  ///< It may hold a car.
     bool isSpecialCarArea = false;

@@ -5,6 +5,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -16,9 +17,7 @@ void RewardedArea::OnStart() {
 }
 
 void RewardedArea::UpdateAreaPurchaseMethod() {
-    ticketedArea = Hub().economyManager->AdTicket() > 0;
-    ticketIcon->SetActive(ticketedArea);
-    videoIcon->SetActive(!ticketedArea);
+    ticketedArea = ShowTicketOrVideo(*ticketIcon, *videoIcon);
 }
 
 bool RewardedArea::PayWithTicket() const { return ticketedArea && Hub().economyManager->TrySpendTicket(); }

@@ -12,11 +12,11 @@
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {
 
-constexpr const char* kFemaleKey = "FemaleSelected";
 constexpr const char* kWalkFlag = "Walk";
 constexpr float kSegwayLift = 0.33f;
 constexpr float kSegwayYaw = 90;  // Points it along the walker's way.
@@ -46,7 +46,7 @@ void CharMovement::OnCreate() {
 void CharMovement::OnStart() {
     const float zoom = CameraZoom();
     camFollowerReference->FollowOffset *= Vec3(1, zoom, zoom);
-    ChooseGender(!DVR::ENABLE_GENDER_SWITCH() || Store().GetInt(kFemaleKey, 1) != 0);
+    ChooseGender(!DVR::ENABLE_GENDER_SWITCH() || Saved::IsFemaleSelected());
 }
 
 void CharMovement::OnFrame() {
@@ -118,12 +118,12 @@ void CharMovement::JumpTo(Vec3 position) {
 }
 
 void CharMovement::ChooseGender(bool female) {
-    Store().SetInt(kFemaleKey, female);
+    Store().SetInt(Saved::kFemaleSelected, female);
     ShowModel();
 }
 
 void CharMovement::ShowModel() {
-    const bool female = Store().GetInt(kFemaleKey) == 1;
+    const bool female = Saved::IsFemaleSelected();
     femaleObject->SetActive(female && !ridingSegway);
     maleObject->SetActive(!female && !ridingSegway);
     if (segwayFemaleModel) segwayFemaleModel->SetActive(female && ridingSegway);

@@ -2,11 +2,8 @@
 
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/sound/sound_manager.hpp"
-#include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/customization/customization_controller.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/unlock_areas/money.hpp"
@@ -19,7 +16,7 @@ namespace Game {
 void ShowroomPlayerCollider::OnTriggerEnter(const Contact& contact) {
     const SceneObject& other = contact.other;
     if (other.tag == ShowroomTags::kPodium) EnterPodium(*other.Get<ShowRoomItem>());
-    if (other.tag == ShowroomTags::kEscape) LeaveShowroom();
+    if (other.tag == ShowroomTags::kEscape) Hub().uiManager->OnShowroomExitButtonClicked();
     if (other.tag == ShowroomTags::kSpendArea) SetSpendArea(other.Get<MoneyUnlockableCollider>());
 }
 
@@ -36,17 +33,6 @@ void ShowroomPlayerCollider::EnterPodium(ShowRoomItem& podium) {
     if (podium.IsEmpty()) return;
     Hub().customizationController->assignedShowroomCar = podium.assignedCar;
     Hub().uiManager->EnableViewCarButton(true, podium);
-}
-
-void ShowroomPlayerCollider::LeaveShowroom() {
-    GameManager& hub = Hub();
-    hub.soundManager->Stop_BGMusic();
-    hub.adManager->ShowInterAd("Leave_Showroom_Inter");
-    hub.uiManager->NextButtonClicked();
-    hub.uiManager->StopTimeAndAnalytics();
-    hub.showroomController->SortShowroomCars();
-    hub.soundManager->Play_LevelMusic();
-    hub.adManager->EnableIdleIsTimer();
 }
 
 void ShowroomPlayerCollider::SetSpendArea(MoneyUnlockableCollider* area) {

@@ -34,7 +34,6 @@ public:
 
 private:
     void EnterPodium(ShowRoomItem& podium);
-    void LeaveShowroom();
     void SetSpendArea(MoneyUnlockableCollider* area);
     void PoolObjects();
     Ref<Money> GetFromPool() const;

@@ -1,28 +1,24 @@
 #include "game/ui/chest_room/box_opening_manager.hpp"
 
-#include "engine/core/random.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/hub/saved_values.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/ui/chest_room/chest_object_ui.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/hub/saved_keys.hpp"
+#include "sdk/services/utility/collections.hpp"
 
 namespace Game {
 namespace {
 
-constexpr const char* kGiftsWonKey = "GiftSpoilerIndex";
-constexpr const char* kRoomSeenKey = "BoxOpeningShowed";
+using Tavrin::ArrayExtensionMethods::GetRandom;
 
-template <class T>
-const T& AnyOf(const std::vector<T>& list) {
-    return list.at(Random::Range(0, static_cast<int>(list.size())));
-}
+constexpr const char* kRoomSeenKey = "BoxOpeningShowed";
 
 /// Sets the scale for good, whatever was animating it.
 void SetScale(SceneObject& object, float scale) {
@@ -47,14 +43,14 @@ void BoxOpeningManager::PopulatePanel(float priceMultiplier) {
 }
 
 void BoxOpeningManager::SetChests() {
-    const int giftsWon = Saved::Int(kGiftsWonKey);
+    const int giftsWon = Saved::Int(Saved::kGiftsWon);
     isPricesEnded_ = giftsWon >= std::ssize(PriceSprites);
     priceSprite_ = isPricesEnded_ ? MoneySprite : PriceSprites[giftsWon];
     PriceImage->SetSprite(priceSprite_);
     MoneyPriceText->SetText(FormatFloat(MoneyPriceAmount));
     MoneyPriceText->SetActive(isPricesEnded_);
 
-    PutPrizeIn(*AnyOf(ChestObjects));
+    PutPrizeIn(*GetRandom(ChestObjects));
     for (const Ref<ChestObjectUI>& chest : ChestObjects) {
         if (chest != prizeChest_) PutMoneyIn(*chest);
     }
@@ -67,7 +63,7 @@ void BoxOpeningManager::PutPrizeIn(ChestObjectUI& chest) {
 }
 
 void BoxOpeningManager::PutMoneyIn(ChestObjectUI& chest) {
-    chest.Fill(MoneySprite, AnyOf(MoneyAmountList) * priceMultiplier_);
+    chest.Fill(MoneySprite, GetRandom(MoneyAmountList) * priceMultiplier_);
 }
 
 Routine BoxOpeningManager::AnimateChestsComeOut() {
@@ -96,7 +92,7 @@ void BoxOpeningManager::Open(ChestObjectUI& chest) {
         chest.RevealPrize(PriceGoPos->Position());
     }
     if (isPrize && !isPricesEnded_) {
-        Store().SetInt(kGiftsWonKey, Saved::Int(kGiftsWonKey) + 1);
+        Store().SetInt(Saved::kGiftsWon, Saved::Int(Saved::kGiftsWon) + 1);
     } else {
         Hub().uiManager->CollectMoneyFromChests(chest.MoneyAmount());
     }

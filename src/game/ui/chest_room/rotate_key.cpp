@@ -4,6 +4,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
+#include "engine/core/time.hpp"
 
 namespace Game {
 
@@ -12,6 +13,8 @@ void RotateKey::RecordRegularAnalytics(const std::string& initialString) {
     TavrinCorvel::Bridge().TrackDesignEvent(fmt::format("{}:level_{}", initialString, level), 0);
 }
 
-void RotateKey::OnFrame() { Object().Rotate({0, 1, 0}); }
+void RotateKey::OnFrame() {
+    constexpr float kDegreesPerSecond = 60;
+ Object().Rotate(kUp * (kDegreesPerSecond * Time::Delta())); }
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-/// A chest key on the road. It reports that it was shown, and turns a degree each frame.
+/// A chest key on the road. It reports that it was shown, and keeps turning.
 class RotateKey : public Component {
 public:
     /// Its level tag has no form for bonus levels.

@@ -5,13 +5,13 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/text/clock_text.hpp"
-#include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {
@@ -134,8 +134,7 @@ void DailyRewardController::Pay(const DailyRewardData& reward) {
 }
 
 void DailyRewardController::ClaimWithRewardButtonClicked() {
-    if (Hub().economyManager->TrySpendTicket()) return GetButtonClicked();
-    Hub().adManager->ShowRewardedDailyRewardFreeGet({*this, &DailyRewardController::GetButtonClicked});
+    PayWithTicketOrVideo(&AdManager::ShowRewardedDailyRewardFreeGet, {*this, &DailyRewardController::GetButtonClicked});
 }
 
 void DailyRewardController::ResetViews() const {
@@ -143,7 +142,7 @@ void DailyRewardController::ResetViews() const {
 }
 
 void DailyRewardController::CheckRewardButtonAfterTicketChange() const {
-    purchaseTypeIcon->SetSprite(Hub().economyManager->AdTicket() < 1 ? rewardSprite : ticketSprite);
+    purchaseTypeIcon->SetSprite(HasTicket() ? ticketSprite : rewardSprite);
 }
 
 }  // namespace Game

@@ -1,12 +1,12 @@
 #include "game/ui/gloves/glove_reward_button.hpp"
 
 #include "engine/core/log.hpp"
-#include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/ui/gloves/glove_selection_handler.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -25,7 +25,7 @@ void GloveRewardButton::UpdateButtonVisuals() {
     selectedImage->SetActive(state == Selected);
     if (!locked) return;
 
-    const bool hasTicket = Hub().economyManager->AdTicket() >= 1;
+    const bool hasTicket = HasTicket();
     state = hasTicket ? Ticket : Reward;
     const std::string word = hasTicket ? "USE" : "FREE";
     purchaseOptionText->SetText(useOriginalText ? word : Localized(word));

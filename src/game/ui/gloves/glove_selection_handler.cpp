@@ -9,16 +9,15 @@
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/hub/saved_values.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {
 
-constexpr const char* kWornKey = "SelectedGlove";
 constexpr const char* kOwnedKey = "GlovesActivated";
 
 AvatarController& Avatar() { return *Hub().playerControllerReference->avatarReference; }
@@ -44,7 +43,7 @@ void GloveSelectionHandler::LoadGloves() {
     for (std::size_t i = 0; i < gloveButtons.size(); ++i) {
         if (ActivatedList.at(i) == 1) gloveButtons[i]->state = GloveButtonState::Active;
     }
-    MarkAsWorn(Saved::Int(kWornKey, 0, 0, static_cast<int>(gloveButtons.size()) - 1));
+    MarkAsWorn(Saved::Int(Saved::kSelectedGlove, 0, 0, static_cast<int>(gloveButtons.size()) - 1));
 }
 
 void GloveSelectionHandler::UpdateButtonVisuals() const {
@@ -60,7 +59,7 @@ void GloveSelectionHandler::MarkAsWorn(int gloveID) {
 
 void GloveSelectionHandler::GloveSelected(int gloveID) {
     MarkAsWorn(gloveID);
-    Store().SetInt(kWornKey, gloveID);
+    Store().SetInt(Saved::kSelectedGlove, gloveID);
     Avatar().ActivateGlove(gloveID);
 }
 
@@ -83,7 +82,7 @@ void GloveSelectionHandler::PanelActivated() {
     ShowPanel(true);
     TavrinCorvel::Bridge().TrackDesignEvent("GloveSkinButtonClicked:" + UIManager::LevelTag(), 0);
     Avatar().ActivateGloveSelectionCamera();
-    const auto& pictures = Store().GetInt("FemaleSelected") != 0 ? femaleGloves : maleGloves;
+    const auto& pictures = Saved::IsFemaleSelected() ? femaleGloves : maleGloves;
     for (std::size_t i = 0; i < gloveImageInButtons.size(); ++i) gloveImageInButtons[i]->SetSprite(pictures.at(i));
     UpdateButtonVisuals();
 }

@@ -15,6 +15,7 @@
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -27,8 +28,7 @@ void UIManager::KeepButtonCliked() {
 }
 
 void UIManager::KeepAnywayRewardClicked() {
-    if (Hub().economyManager->TrySpendTicket()) return KeepAnywayButtonCliked();
-    Hub().adManager->ShowRewardedKeepAnywayReward({*this, &UIManager::KeepAnywayButtonCliked});
+    PayWithTicketOrVideo(&AdManager::ShowRewardedKeepAnywayReward, {*this, &UIManager::KeepAnywayButtonCliked});
 }
 
 void UIManager::KeepAnywayButtonCliked() {

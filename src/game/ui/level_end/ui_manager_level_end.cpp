@@ -5,7 +5,6 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/widget_tweens.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
-#include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_economy.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
@@ -17,13 +16,14 @@
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
+#include "game/core/hub/saved_keys.hpp"
+#include "game/core/avatar/value_bands.hpp"
 
 namespace Game {
 namespace {
 
 constexpr float kBlackOutSeconds = 0.2f;
 constexpr int kLevelsBeforeSkipping = 4;
-constexpr const char* kChestKeysKey = "ChestKeyCount";
 
 void RecordCarEvent(const std::string& initialString, const std::string& afterCar) {
     TavrinCorvel::Analytics::DesignEvent(fmt::format("{}:{}:{}{}_{}", initialString, UIManager::LevelTag(),
@@ -103,22 +103,17 @@ void UIManager::LateActivateBlackOut() {
 
 void UIManager::ActivateRelatedCanvas() {
     ArrangeKeepButtons();
-    if (Saved::Int(kChestKeysKey) >= BoxOpeningManager::kKeysAtOnce) return ActivateBoxOpeningCanvas();
+    if (Saved::Int(Saved::kChestKeyCount) >= BoxOpeningManager::kKeysAtOnce) return ActivateBoxOpeningCanvas();
     ShowFreelookCanvas();
     ActivateCarSellKeepRelatedCanvas();
 }
 
 void UIManager::ActivateBoxOpeningCanvas() {
-    std::int64_t multiplier = DVR::CAR_VALUE_MULTIPLIER();
-    if (multiplier < 1) {
-        Log::Error("CAR_VALUE_MULTIPLIER is {}, which would make the chests worthless; using 1", multiplier);
-        multiplier = 1;
-    }
     FadeOutBlackCanvas();
     ActivateMoneyCanvas(true);
-    boxOpeningManager->PopulatePanel(
-        static_cast<float>(multiplier * Hub().levelEconomy->GetNextLevelEconomyAverageValue()));
-    Store().SetInt(kChestKeysKey, 0);
+    const int prizeBase = Hub().levelEconomy->GetNextLevelEconomyAverageValue();
+    boxOpeningManager->PopulatePanel(CarValueMultiplier() * static_cast<float>(prizeBase));
+    Store().SetInt(Saved::kChestKeyCount, 0);
 }
 
 void UIManager::ActivateCarSellKeepRelatedCanvas() {

@@ -13,6 +13,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {
@@ -49,10 +50,7 @@ void UIManager::EnableSpinWheelUI() {
 }
 
 void UIManager::UpdateSpinRewardButtonVisuals() {
-    const bool forTicket = Hub().economyManager->AdTicket() > 0;
-    spinRewardTicketIcon->SetActive(forTicket);
-    spinRewardVideoIcon->SetActive(!forTicket);
-    if (!forTicket) {
+    if (!ShowTicketOrVideo(*spinRewardTicketIcon, *spinRewardVideoIcon)) {
         ++spinRewardOfferCount_;
         TavrinCorvel::Analytics::RewardedAdSuggested(kPlacement);
     }

@@ -1,6 +1,5 @@
 // Selling a kept car: for its price, for twice that, or for what a buyer has offered.
 
-#include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/value_bands.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
@@ -11,6 +10,7 @@
 #include "game/showroom/unlock_areas/unlock_car_rv.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {
@@ -32,9 +32,7 @@ void UIManager::ShowSellPrices() {
     const float price = ViewedCarPrice();
     sellShowroomCarAmountText->SetText(EconomyManager::GetFormattedString(price));
     sellShowroomCarDoubleAmountText->SetText(EconomyManager::GetFormattedString(price * 2));
-    const bool hasTicket = Hub().economyManager->AdTicket() > 0;
-    doubleSellTicketObject->SetActive(hasTicket);
-    doubleSellVideoObject->SetActive(!hasTicket);
+    ShowTicketOrVideo(*doubleSellTicketObject, *doubleSellVideoObject);
 }
 
 void UIManager::SellInteractedCar() {
@@ -44,14 +42,11 @@ void UIManager::SellInteractedCar() {
 }
 
 void UIManager::SellInteractedCarDoublePrice() {
-    if (Hub().economyManager->TrySpendTicket()) return SoldForDouble();
-    Hub().adManager->ShowRewardedAdDoubleSellCar({*this, [this, podium = interactedShowroomItem] {
-                                                      // The player may have stopped waiting for the reward, and sold
-                                                      // the car or gone on to another.
-                                                      if (customizationCanvas->IsActiveSelf() &&
-                                                          podium == interactedShowroomItem)
-                                                          SoldForDouble();
-                                                  }});
+    // The player may have stopped waiting for the reward, and sold the car or gone on to another.
+    const auto sell = [this, podium = interactedShowroomItem] {
+        if (customizationCanvas->IsActiveSelf() && podium == interactedShowroomItem) SoldForDouble();
+    };
+    PayWithTicketOrVideo(&AdManager::ShowRewardedAdDoubleSellCar, {*this, sell});
 }
 
 void UIManager::SoldForDouble() {

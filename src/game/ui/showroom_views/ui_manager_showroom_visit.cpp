@@ -4,7 +4,6 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
@@ -17,6 +16,7 @@
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {
@@ -153,7 +153,7 @@ void UIManager::ShowGuideArrows(bool shown) {
 
 void UIManager::EnableShowroomGenderSwitchButton() {
     if (!DVR::ENABLE_GENDER_SWITCH()) return DisableGenderSwitchButtons();
-    OfferOtherGender(Saved::Int("FemaleSelected") != 0);
+    OfferOtherGender(Saved::IsFemaleSelected());
 }
 
 void UIManager::DisableGenderSwitchButtons() {

@@ -7,6 +7,7 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {
@@ -59,7 +60,7 @@ void SkipItTutorial::DisableArrows(UpgradeButtonState state) {
 void SkipItTutorial::OnFrame() {
     if (step_ == Step::None) return;
     // With the ticket gone on something else, nothing could lift the blocker.
-    if (step_ == Step::Spend && Hub().economyManager->AdTicket() < 1) return End();
+    if (step_ == Step::Spend && !HasTicket()) return End();
     ShowStep();
 }
 

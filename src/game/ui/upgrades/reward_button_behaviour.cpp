@@ -4,6 +4,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/ui/ui_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -13,7 +14,7 @@ void RewardButtonBehaviour::OnStart() {
 }
 
 void RewardButtonBehaviour::SetTicketStatus() {
-    const bool hasTicket = Hub().economyManager->AdTicket() > 0;
+    const bool hasTicket = HasTicket();
     if (!useOriginalText) buttonText->SetText(Localized(hasTicket ? "USE" : "FREE"));
     adIcon->SetSprite(hasTicket ? Hub().uiManager->adTicketSprite : Hub().uiManager->videoSprite);
 }

@@ -10,6 +10,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -31,7 +32,7 @@ void UpgradeButton::UpdateButtonVisuals(float currentUpgradeCost) {
     if (economy.GlobalMoney() >= currentUpgradeCost) {
         buttonState = Money;
     } else {
-        buttonState = economy.AdTicket() >= 1 ? Ticket : Reward;
+        buttonState = HasTicket() ? Ticket : Reward;
     }
     upgradeButton->SetInteractable(true);
     buttonMoneyIconAndText->SetActive(buttonState == Money);
