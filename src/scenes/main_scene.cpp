@@ -5,6 +5,7 @@
 #include "scenes/effects/bursts.hpp"
 #include "scenes/free_rewards/free_rewards.hpp"
 #include "scenes/gloves/gloves.hpp"
+#include "scenes/hub/click_sounds.hpp"
 #include "scenes/hub/hub.hpp"
 #include "scenes/leaderboard/leaderboard.hpp"
 #include "scenes/level/levels.hpp"
@@ -18,7 +19,6 @@
 #include "scenes/time_race/time_race.hpp"
 #include "scenes/tutorials/tutorials.hpp"
 #include "scenes/upgrades/upgrades.hpp"
-#include "scenes/hub/click_sounds.hpp"
 
 namespace Scenes {
 

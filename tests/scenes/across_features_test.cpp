@@ -1,7 +1,7 @@
 // What one feature owes another, each brought about by touch: mission reports and interstitials.
-#include "engine/tween/tweens.hpp"
-#include "game/core/ads/ad_manager.hpp"
 #include "game/showroom/cars/showroom_car_data.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/unlock_areas/unlockable_item.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/drive_bot.hpp"
@@ -110,7 +110,9 @@ public:
         displayed.Disconnect(*this);
         return placements;
     }
-    std::string AdAfterTap(std::string_view button) { return AdAfter([&] { driver->Tap(button); }); }
+    std::string AdAfterTap(std::string_view button) {
+        return AdAfter([&] { driver->Tap(button); });
+    }
 };
 
 TEST_F(AcrossFeatures, EachScreenAsksForItsOwnInterstitial) {
@@ -150,6 +152,16 @@ TEST_F(AcrossFeatures, ALevelLoadStrandsNeitherTheCoverNorACounter) {
     EXPECT_FALSE(ui.blackOutCanvas->blocksTouches);
     EXPECT_EQ(ui.moneyText->Text(), "$120K");
     EXPECT_EQ(ui.ticketText->Text(), "3");
+}
+
+TEST_F(AcrossFeatures, APodiumThatIsStillPoppingInGrowsOnOverALevelLoad) {
+    Begin("{}");
+    const Ref<UnlockableItem> lock = Hub().showroomController->GetNextUnlockablePoduim();
+    lock->UnlockObject();
+    driver->Wait(0.1);
+    Hub().levelManager->LoadNextLevel();
+    driver->Wait(1);
+    EXPECT_EQ(lock->unlockedObject->LocalScale(), Vec3(1));
 }
 
 TEST_F(AcrossFeatures, TheLeaderboardsScoreStopsAtItsLimit) {
@@ -200,14 +212,21 @@ TEST_P(MissionReports, ReachTheirSlot) {
 }
 
 using Play = AcrossFeatures;
-INSTANTIATE_TEST_SUITE_P(Kinds, MissionReports, ::testing::Values(
-    Runner(CompleteLevel, &Play::DriveAFortune), Runner(PassPaintGate, &Play::DriveAFortune), Runner(PassWheelCoatingGate, &Play::DriveAFortune),
-    Runner(SellCar, &Play::Sell), Runner(CollectCash, &Play::Sell, 30'000), Runner(KeepCar, &Play::Keep),
-    Runner(PlayBonusLevel, &Play::TakeBonusLevel), Runner(WinDragRace, &Play::WinRace),
-    Runner(UpgradeAny, &Play::BuyBothUpgrades, 3), Runner(UpgradeStartValue, &Play::BuyBothUpgrades, 2), Runner(UpgradeSellingMultiplier, &Play::BuyBothUpgrades),
-    Meta(GoToShowroom, &Play::Keep), Meta(ShowroomValue, &Play::Keep, 30'000), Meta(SellCar, &Play::SellKeptCar, 2), Meta(UseSegway, &Play::RideSegway),
-    Meta(BuyRim, &Play::FitOneOfEach), Meta(BuySpoiler, &Play::FitOneOfEach), Meta(BuyWindow, &Play::FitOneOfEach), Meta(BuyAnyCustomization, &Play::FitOneOfEach),
-    Hard(KeepCar, &Play::Keep), Hard(GetCarWithWorth, &Play::DriveAFortune), Hard(GetMaxPace, &Play::ViewCar), Hard(GetMaxAcceleration, &Play::ViewCar),
-    Hard(UnlockShowroomSlot, &Play::OpenPodium)), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MissionReports,
+    ::testing::Values(Runner(CompleteLevel, &Play::DriveAFortune), Runner(PassPaintGate, &Play::DriveAFortune),
+                      Runner(PassWheelCoatingGate, &Play::DriveAFortune), Runner(SellCar, &Play::Sell),
+                      Runner(CollectCash, &Play::Sell, 30'000), Runner(KeepCar, &Play::Keep),
+                      Runner(PlayBonusLevel, &Play::TakeBonusLevel), Runner(WinDragRace, &Play::WinRace),
+                      Runner(UpgradeAny, &Play::BuyBothUpgrades, 3),
+                      Runner(UpgradeStartValue, &Play::BuyBothUpgrades, 2),
+                      Runner(UpgradeSellingMultiplier, &Play::BuyBothUpgrades), Meta(GoToShowroom, &Play::Keep),
+                      Meta(ShowroomValue, &Play::Keep, 30'000), Meta(SellCar, &Play::SellKeptCar, 2),
+                      Meta(UseSegway, &Play::RideSegway), Meta(BuyRim, &Play::FitOneOfEach),
+                      Meta(BuySpoiler, &Play::FitOneOfEach), Meta(BuyWindow, &Play::FitOneOfEach),
+                      Meta(BuyAnyCustomization, &Play::FitOneOfEach), Hard(KeepCar, &Play::Keep),
+                      Hard(GetCarWithWorth, &Play::DriveAFortune), Hard(GetMaxPace, &Play::ViewCar),
+                      Hard(GetMaxAcceleration, &Play::ViewCar), Hard(UnlockShowroomSlot, &Play::OpenPodium)),
+    ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -140,7 +140,8 @@ FinishModel BuildFinish(SceneObject& parent, const Landscape& landscape) {
     AddMeshView(square, "Paving", CachedMesh("road/square", Square));
     AddMeshView(square, "Grounds",
                 CachedMesh("road/grounds/" + landscape.name, [&](MeshBuilder& mesh) { Grounds(mesh, landscape); }));
-    return {arch, square.AddChild("Stand", kUp * kPodiumHeight), square.AddChild("carTargetTransform", kForward * kExitDistance)};
+    return {arch, square.AddChild("Stand", kUp * kPodiumHeight),
+            square.AddChild("carTargetTransform", kForward * kExitDistance)};
 }
 
 }  // namespace Art

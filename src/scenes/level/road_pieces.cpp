@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "game/core/avatar/value_bands.hpp"
 #include "game/core/economy/money_formatter.hpp"
+#include "game/core/gates/clears_when_passed.hpp"
 #include "game/core/gates/money_gates.hpp"
 #include "game/core/gates/obstacles.hpp"
 #include "game/core/gates/paint_gates.hpp"
@@ -25,24 +26,11 @@ using Kind = PlannedPiece::Kind;
 
 constexpr float kSeam = 0.02f;
 
-/// Clears a gate away once the wheel is through it, before its pane or a post would fill the camera's view.
-class ClearsWhenPassed : public Component {
-public:
-    explicit ClearsWhenPassed(const GateModel& gate) : gate_(gate) {}
-
-    void OnFrame() override {
-        constexpr float kFadeDistance = 2;
-        const Ref<PlayerController> runner = Hub().playerControllerReference;
-        const float beyond = runner ? runner->Object().Position().z - Object().Position().z : 0;
-        if (beyond <= 0) return;
-        gate_.label->SetActive(false);
-        gate_.panel->color.a = std::min(gate_.panel->color.a, Clamp01(1 - beyond / kFadeDistance));
-        if (beyond >= kFadeDistance) SetActive(false);
-    }
-
-private:
-    GateModel gate_;
-};
+void ClearWhenPassed(const GateModel& model) {
+    auto& clears = model.root->Add<ClearsWhenPassed>();
+    clears.panel = model.panel;
+    clears.label = model.label;
+}
 
 /// A gate counts when the middle of the runner is inside it. So of two side by side, the runner passes one; and on the
 /// centre line, neither, unless they have a `seam` in common.
@@ -74,7 +62,7 @@ Gate& AddGateSide(SceneObject& place, float x, Ref<Label>& label) {
     const GateModel model = BuildMoneyGate(place);
     model.root->SetLocalPosition(kRight * x);
     AddGateTrigger(*model.root, Tags::kGate, x == 0 ? -kSeam : kSeam);
-    model.root->Add<ClearsWhenPassed>(model);
+    ClearWhenPassed(model);
     label = model.label;
     Gate& gate = model.root->Add<Gate>();
     gate.gateSpriteRenderer = model.panel;
@@ -122,7 +110,7 @@ void AddCarCoatingGate(SceneObject& place, const PlannedPiece& piece) {
 void AddWheelCoatingGate(SceneObject& place, const PlannedPiece& piece) {
     const GateModel model = BuildWheelCoatingGate(place);
     AddGateTrigger(*model.root, Tags::kCoatingGate);
-    model.root->Add<ClearsWhenPassed>(model);
+    ClearWhenPassed(model);
     CoatingGate& gate = model.root->Add<CoatingGate>();
     gate.coatingIndex = piece.variant;
     gate.gateSpriteRenderer = model.panel;
@@ -138,7 +126,7 @@ void AddSlotMachine(SceneObject& place, const PlannedPiece& piece) {
     const GateModel model = BuildSlotMachineGate(place);
     model.label->SetText(MoneyFormatter::Format(worth));
     AddGateTrigger(*model.root, Tags::kSlotMachine);
-    model.root->Add<ClearsWhenPassed>(model);
+    ClearWhenPassed(model);
     model.root->Add<SlotMachineGate>().slotIndex = piece.variant;
 
     // The car that the slot pays for, and those that a few more gates would make of it.

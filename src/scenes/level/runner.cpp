@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/avatar/shown_with_camera.hpp"
 #include "game/core/levels/level.hpp"
 #include "game/core/runner/player_collider.hpp"
 #include "game/core/runner/player_controller.hpp"
@@ -21,20 +22,6 @@ constexpr float kWheelRadius = 0.5f;
 /// From the hub, before the remote zoom.
 const Vec3 kEye{0, 1.75f, -3.9f};
 constexpr Color kInk = Color::Hex(0x1c2244);
-
-/// The arms belong to no body, so only the runner's own camera may see them.
-class ShownWithCamera : public Component {
-public:
-    Ref<SceneObject> shown;
-
-    void OnEnable() override { Show(true); }
-    void OnDisable() override { Show(false); }
-
-private:
-    void Show(bool active) const {
-        if (shown) shown->SetActive(active);
-    }
-};
 
 AvatarController::Hands AddHands(SceneObject& parent, Gender gender) {
     const Hands hands = BuildHands(parent, gender);

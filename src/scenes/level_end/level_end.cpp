@@ -2,10 +2,10 @@
 
 #include <ranges>
 
+#include "art/cars/car_catalog.hpp"
+#include "game/core/avatar/value_bands.hpp"
 #include "scenes/level_end/screens.hpp"
 #include "scenes/level_end/vehicle_card.hpp"
-#include "game/core/avatar/value_bands.hpp"
-#include "art/cars/car_catalog.hpp"
 
 namespace Scenes {
 namespace {

@@ -1,9 +1,9 @@
 #include "art/kit/kit.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
 #include "game/core/sound/haptic_manager.hpp"
+#include "game/core/sound/sound_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "scenes/main_menu/main_menu.hpp"
-#include "game/core/sound/sound_manager.hpp"
 
 namespace Scenes {
 namespace {

@@ -100,7 +100,8 @@ ShowRoomItem& BuildLevelPodium(const Place& place) {
     podium.unlockLevel = place.plan.levelIndex;
     podium.openLook = Hall::BuildPodium(place.object, place.accent);
     podium.closedLook = Hall::BuildPodiumOutline(place.object);
-    podium.podiumLevelText = AddIconSign(*podium.closedLook, kSignPosition, Icon::Lock, Tone::Navy).Named("podiumLevelText");
+    podium.podiumLevelText =
+        AddIconSign(*podium.closedLook, kSignPosition, Icon::Lock, Tone::Navy).Named("podiumLevelText");
     podium.podiumLevelText->FontSized(22).Wrapped();
     return podium;
 }

@@ -96,6 +96,17 @@ TEST_F(Keeping, AFullShowroomTakesOneMoreCarForOneTicket) {
     EXPECT_EQ(CarsOwned(), owned + 1);
 }
 
+TEST_F(Keeping, AFullShowroomTakesOneMoreCarForAVideo) {
+    FillShowroom();
+    DriveToCar();
+    const int owned = CarsOwned();
+    Do("tap keepAnywayButton");
+    Do("tap adCloseButton");
+    Do("until showroomExitButton 10");
+    EXPECT_EQ(CarsOwned(), owned + 1);
+    EXPECT_EQ(Saved<int>("Object_Slot5"), 1);
+}
+
 TEST_F(Keeping, AnOwnedCarCanOnlyBeSoldEvenAfterAFullShowroom) {
     FillShowroom();
     DriveToCar();

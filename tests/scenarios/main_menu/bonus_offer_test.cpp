@@ -26,7 +26,8 @@ protected:
 
     bool HasBegun() {
         Do("wait 0.3");
-        return std::ranges::any_of(Events(), [](const auto& name) { return name.starts_with("BonusLevelStarted:bonus_level_"); });
+        return std::ranges::any_of(Events(),
+                                   [](const auto& name) { return name.starts_with("BonusLevelStarted:bonus_level_"); });
     }
 };
 

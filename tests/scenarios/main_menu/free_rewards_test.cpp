@@ -37,7 +37,7 @@ TEST_F(FreeRewards, ATileThatOpensInPlayLightsTheDotAndStaysOpen) {
     Begin();
     Do("wait 1");
     Quit();
-    Run("set ElapsedRewardTime 21597; until dot 5");
+    Run("set ElapsedRewardTime 21597; until freeRewardNotificationDot 5");
     Quit();
     Open();
     EXPECT_TRUE(IsTappable("getButton"));

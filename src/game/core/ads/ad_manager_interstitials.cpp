@@ -23,7 +23,9 @@ constexpr const char* kLastSeenKey = "DateTimeValue";
 
 int LevelsPlayed() { return Hub().levelManager->loopingLevelIndex; }
 
-std::optional<std::vector<int>> ParseStringToIntArray(std::string_view input) { return ParseNumberList<int>(input, '_'); }
+std::optional<std::vector<int>> ParseStringToIntArray(std::string_view input) {
+    return ParseNumberList<int>(input, '_');
+}
 
 /// Counts a timer down by this frame, and answers whether it has run out.
 bool RunsOut(float& timer) { return (timer -= Time::Delta()) <= 0; }

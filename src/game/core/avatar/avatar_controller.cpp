@@ -7,11 +7,11 @@
 #include "engine/ui/widget_tweens.hpp"
 #include "game/core/gates/gate.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/haptic_manager.hpp"
-#include "game/core/hub/saved_keys.hpp"
 #include "sdk/services/utility/collections.hpp"
 
 namespace Game {

@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_emitter.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/drag_race/drag_car.hpp"
 #include "game/core/drag_race/drag_race_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
@@ -12,7 +13,6 @@
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
@@ -11,7 +12,6 @@
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 

@@ -10,13 +10,13 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/reveal/car.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
-#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 

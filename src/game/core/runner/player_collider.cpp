@@ -8,16 +8,15 @@
 #include "game/core/gates/paint_gates.hpp"
 #include "game/core/gates/slot_machine.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/runner/tags.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
-#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {
-
 
 /// The component that the object's tag promises; a level that lacks it is reported, not followed into.
 template <class T>

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/render/mesh_view.hpp"
-#include "game/showroom/cars/showroom_car_data.hpp"
 #include "game/core/reveal/blinking_car.hpp"
+#include "game/showroom/cars/showroom_car_data.hpp"
 
 namespace Game {
 

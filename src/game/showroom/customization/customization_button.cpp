@@ -2,16 +2,16 @@
 
 #include "engine/storage/key_value_store.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/customization/customization_controller.hpp"
 #include "game/showroom/customization/customization_ui_controller.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
-#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/showroom/offers/after_keep_item_view.hpp"
 
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/showroom/offers/after_keep_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {

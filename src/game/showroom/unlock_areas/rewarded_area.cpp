@@ -1,11 +1,11 @@
 #include "game/showroom/unlock_areas/rewarded_area.hpp"
 
 #include "engine/tween/tweens.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
@@ -16,9 +16,7 @@ void RewardedArea::OnStart() {
     UpdateAreaPurchaseMethod();
 }
 
-void RewardedArea::UpdateAreaPurchaseMethod() {
-    ticketedArea = ShowTicketOrVideo(*ticketIcon, *videoIcon);
-}
+void RewardedArea::UpdateAreaPurchaseMethod() { ticketedArea = ShowTicketOrVideo(*ticketIcon, *videoIcon); }
 
 bool RewardedArea::PayWithTicket() const { return ticketedArea && Hub().economyManager->TrySpendTicket(); }
 
@@ -53,7 +51,8 @@ void OptionallyFreeArea::UnlockButtonClicked() {
 void PopIn(SceneObject& object) {
     const Vec3 scale = object.LocalScale();
     object.SetLocalScale(0).SetActive(true);
-    Tweens::Scale(object, scale, 0.8f).WithEase(Ease::OutBounce);
+    // Protected, or leaving for the next level at once would leave it at that size for good.
+    Tweens::Scale(object, scale, 0.8f).WithEase(Ease::OutBounce).Protected();
 }
 
 }  // namespace Game

@@ -6,13 +6,13 @@
 #include "engine/storage/key_value_store.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/walker/cam_follower.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
-#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {

@@ -6,11 +6,11 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/ui/chest_room/chest_object_ui.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/hub/saved_keys.hpp"
 #include "sdk/services/utility/collections.hpp"
 
 namespace Game {

@@ -1,10 +1,10 @@
 #include "game/ui/chest_room/rotate_key.hpp"
 
+#include "engine/core/time.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
-#include "engine/core/time.hpp"
 
 namespace Game {
 
@@ -15,6 +15,7 @@ void RotateKey::RecordRegularAnalytics(const std::string& initialString) {
 
 void RotateKey::OnFrame() {
     constexpr float kDegreesPerSecond = 60;
- Object().Rotate(kUp * (kDegreesPerSecond * Time::Delta())); }
+    Object().Rotate(kUp * (kDegreesPerSecond * Time::Delta()));
+}
 
 }  // namespace Game

@@ -5,13 +5,13 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/text/clock_text.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/ui/gloves/glove_reward_button.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/ui/gloves/glove_selection_handler.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 

@@ -9,11 +9,11 @@
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
-#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {

@@ -5,6 +5,8 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/widget_tweens.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
+#include "game/core/avatar/value_bands.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/levels/level_economy.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
@@ -16,8 +18,6 @@
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
-#include "game/core/hub/saved_keys.hpp"
-#include "game/core/avatar/value_bands.hpp"
 
 namespace Game {
 namespace {

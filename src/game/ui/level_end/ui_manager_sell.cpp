@@ -2,6 +2,7 @@
 
 #include "engine/core/random.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/meta/diorama/diorama_manager.hpp"
@@ -13,7 +14,6 @@
 #include "game/ui/ui_manager.hpp"
 #include "game/ui/upgrades/upgrade_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {

@@ -1,5 +1,6 @@
 // Selling a kept car: for its price, for twice that, or for what a buyer has offered.
 
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/avatar/value_bands.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
@@ -10,7 +11,6 @@
 #include "game/showroom/unlock_areas/unlock_car_rv.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {

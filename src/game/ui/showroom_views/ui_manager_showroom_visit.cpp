@@ -4,6 +4,7 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_keys.hpp"
 #include "game/core/levels/level.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
@@ -16,7 +17,6 @@
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
-#include "game/core/hub/saved_keys.hpp"
 
 namespace Game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/ui/tutorials/skip_it_tutorial.hpp"
 
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
@@ -7,7 +8,6 @@
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/showroom/walker/char_movement.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/ui/upgrades/reward_button_behaviour.hpp"
 
+#include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/ui/ui_manager.hpp"
-#include "game/core/ads/ticket_or_video.hpp"
 
 namespace Game {
 
