@@ -12,7 +12,6 @@
 #include "art/geometry/mesh_cache.hpp"
 #include "art/geometry/once_map.hpp"
 #include "art/geometry/preparation.hpp"
-#include "art/geometry/when_first_shown.hpp"
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/world_sprite.hpp"
 #include "engine/scene/when_first_shown.hpp"

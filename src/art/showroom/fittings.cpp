@@ -2,8 +2,8 @@
 
 #include "art/geometry/mesh_cache.hpp"
 #include "art/geometry/preparation.hpp"
-#include "art/geometry/when_first_shown.hpp"
 #include "art/world/props.hpp"
+#include "engine/scene/when_first_shown.hpp"
 
 namespace Art::Hall {
 

@@ -1,12 +1,12 @@
 #include "art/people/walker.hpp"
 
 #include "art/effects/effects.hpp"
-#include "art/geometry/when_first_shown.hpp"
 #include "art/kit/kit.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/world_sprite.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/when_first_shown.hpp"
 #include "game/core/hub/layers.hpp"
 #include "game/showroom/podiums/showroom_hall.hpp"
 #include "game/showroom/unlock_areas/money.hpp"

@@ -112,7 +112,7 @@ TEST_F(Missions, TheFifthClaimOpensTheSpecialReward) {
     Open();
     EXPECT_FALSE(IsVisible("claimSpecialRewardButton"));
     Run("tap claimRewardButton; tap claimSpecialRewardButton");
-    EXPECT_EQ(Money(), 5'000 + 10'000 + 200'000);
+    EXPECT_EQ(Money(), 5'000 + 10'000 + 500'000);
     EXPECT_EQ(Text("specialMissionProgressText"), "0/5");
     EXPECT_FALSE(IsVisible("claimSpecialRewardButton"));
 }

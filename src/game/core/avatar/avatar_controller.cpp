@@ -1,6 +1,5 @@
 #include "game/core/avatar/avatar_controller.hpp"
 
-#include "engine/core/log.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/label.hpp"
@@ -10,6 +9,7 @@
 #include "game/core/hub/saved_keys.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/core/runner/player_controller.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "sdk/services/utility/collections.hpp"
@@ -21,11 +21,7 @@ constexpr float kCameraTurnSeconds = 0.5f;
 
 /// Percent further from the wheel.
 int CameraZoom() {
-    constexpr int kDefault = -15, kClosest = -99, kFurthest = 1000;
-    const int zoom = DVR::RUNNER_CAMERA_ZOOM();
-    if (zoom >= kClosest && zoom <= kFurthest) return zoom;
-    Log::Error("RUNNER_CAMERA_ZOOM is {}, but must be from {} to {}", zoom, kClosest, kFurthest);
-    return kDefault;
+    return InRange("RUNNER_CAMERA_ZOOM", DVR::RUNNER_CAMERA_ZOOM(), {.min = -99, .max = 1000, .fallback = -15});
 }
 
 }  // namespace

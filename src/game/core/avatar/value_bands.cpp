@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/log.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/prelude.hpp"
 
 namespace Game {
@@ -42,10 +42,9 @@ int OverlayOfWheel(int wheel) {
 }
 
 float CarValueMultiplier() {
-    const int multiplier = DVR::CAR_VALUE_MULTIPLIER();
-    if (multiplier >= 1) return static_cast<float>(multiplier);
-    Log::Error("CAR_VALUE_MULTIPLIER is {}, but must be at least 1", multiplier);
-    return 1;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    return static_cast<float>(
+        InRange("CAR_VALUE_MULTIPLIER", DVR::CAR_VALUE_MULTIPLIER(), {.min = 1, .max = kMost, .fallback = 1}));
 }
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
@@ -84,10 +85,11 @@ void GameManager::PayOut(float amount) {
 }
 
 void GameManager::SetBackground() {
-    const int choice = Ostrand::Config::Initialized() ? DVR::ENABLE_NEW_BACKGROUNDS() : 0;
-    if (choice >= 1 && choice <= std::ssize(backgroundList)) return ShowBackdrop(backgroundList[choice - 1]);
-    if (choice != 0) Log::Error("ENABLE_NEW_BACKGROUNDS {} names no backdrop; the clouds are shown.", choice);
-    ShowBackdrop(clouds);
+    if (!Ostrand::Config::Initialized()) return ShowBackdrop(clouds);
+    const int count = static_cast<int>(backgroundList.size());
+    const int choice =
+        InRange("ENABLE_NEW_BACKGROUNDS", DVR::ENABLE_NEW_BACKGROUNDS(), {.min = 0, .max = count, .fallback = 0});
+    ShowBackdrop(choice == 0 ? clouds : backgroundList[choice - 1]);
 }
 
 void GameManager::ShowBackdrop(const Ref<SceneObject>& backdrop) {

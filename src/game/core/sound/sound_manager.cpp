@@ -6,6 +6,7 @@
 #include "engine/ui/interface.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/core/sound/button_with_sound.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 
@@ -21,12 +22,9 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::StartCheckMusicStatus() {
-    bgMusicIndex_ = DVR::ENABLE_MUSIC_LIST();
+    const int variants = static_cast<int>(levelMusicList.size());
+    bgMusicIndex_ = InRange("ENABLE_MUSIC_LIST", DVR::ENABLE_MUSIC_LIST(), {.min = 0, .max = variants, .fallback = 0});
     sfxIndex_ = DVR::ENABLE_NEW_SFX();
-    if (bgMusicIndex_ < 0 || bgMusicIndex_ > std::ssize(levelMusicList)) {
-        Log::Error("ENABLE_MUSIC_LIST {} names no music; there will be none.", bgMusicIndex_);
-        bgMusicIndex_ = 0;
-    }
     musicSetting->SetActive(bgMusicIndex_ != 0);
     if (bgMusicIndex_ != 0) {
         Log::Info("SETTING MUSIC!");

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/customization/customization_controller.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
@@ -143,10 +144,8 @@ void ShowroomCarEntity::SavePart(CustomizationType type, int index) {
 }
 
 float ShowroomCarEntity::CoatingMultiplier() {
-    const double multiplier = DVR::RV_CARSKINCHOICE_MULTIPLIER();
-    if (multiplier >= 1 && multiplier <= 1000) return static_cast<float>(multiplier);
-    Log::Error("RV_CARSKINCHOICE_MULTIPLIER is {}, not between 1 and 1000; using 2", multiplier);
-    return 2;
+    return static_cast<float>(InRange("RV_CARSKINCHOICE_MULTIPLIER", DVR::RV_CARSKINCHOICE_MULTIPLIER(),
+                                      {.min = 1, .max = 1000, .fallback = 2}));
 }
 
 float ShowroomCarEntity::GetCustomizedCarPrice() {

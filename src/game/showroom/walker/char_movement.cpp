@@ -8,6 +8,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_keys.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/walker/cam_follower.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
@@ -26,10 +27,9 @@ Quat TurnTowards(Quat from, Quat to, float share) {
 }
 
 float CameraZoom() {
-    const int percent = Ostrand::Config::Initialized() ? DVR::TA_CAMERA_ZOOM() : 0;
-    if (percent > -90 && percent <= 300) return 1 + static_cast<float>(percent) / 100;
-    Log::Error("TA_CAMERA_ZOOM {} would lose the walker from view, and is ignored.", percent);
-    return 1;
+    if (!Ostrand::Config::Initialized()) return 1;
+    const int percent = InRange("TA_CAMERA_ZOOM", DVR::TA_CAMERA_ZOOM(), {.min = -89, .max = 300, .fallback = 0});
+    return 1 + static_cast<float>(percent) / 100;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/text/clock_text.hpp"
 #include "game/core/ads/ticket_or_video.hpp"
@@ -10,6 +9,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
@@ -23,11 +23,8 @@ constexpr const char* kWaitingKey = "CurrentNotClaimed";
 constexpr float kDoubleTapSeconds = 0.5f;
 
 int IntervalHours() {
-    constexpr int kDefault = 6, kMost = 24 * 365;
-    const int hours = DVR::SHOP_FREE_REWARDS_TIMER();
-    if (hours >= 1 && hours <= kMost) return hours;
-    Log::Error("SHOP_FREE_REWARDS_TIMER {} is not from 1 to {} hours; {} is used.", hours, kMost, kDefault);
-    return kDefault;
+    return InRange("SHOP_FREE_REWARDS_TIMER", DVR::SHOP_FREE_REWARDS_TIMER(),
+                   {.min = 1, .max = 24 * 365, .fallback = 6});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/core/economy/money_formatter.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/ui/level_end/screen_fades.hpp"
 #include "game/ui/level_end/vehicle_id_card.hpp"
@@ -24,12 +25,9 @@ void UIManager::ArrangeKeepButtons() {
         for (const auto& sell : {sellButton, sellButtonAlternative}) sell->SetAnchoredPosition({kButtonOffset, y});
         for (const auto& keep : {keepButton, keepAnywayButton}) keep->SetAnchoredPosition({-kButtonOffset, y});
     }
-    const int percent = DVR::KEEP_BUTTON_SIZE();
-    if (percent > kMostEnlargementPercent) {
-        Log::Error("KEEP_BUTTON_SIZE is {}, but the screen has room for {} at most", percent, kMostEnlargementPercent);
-    } else if (percent > 0) {
-        for (const auto& keep : {keepButton, keepAnywayButton}) keep->Scaled(1 + static_cast<float>(percent) / 100);
-    }
+    const int percent = InRange("KEEP_BUTTON_SIZE", std::max(DVR::KEEP_BUTTON_SIZE(), 0),
+                                {.min = 0, .max = kMostEnlargementPercent, .fallback = 0});
+    for (const auto& keep : {keepButton, keepAnywayButton}) keep->Scaled(1 + static_cast<float>(percent) / 100);
 }
 
 void UIManager::ShowNonRaceUI() {
