@@ -1,10 +1,13 @@
+#include "engine/ui/canvas.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/meta/leaderboard/leaderboard_manager.hpp"
 #include "game/meta/time_race/time_race_manager.hpp"
+#include "game/meta/time_race/time_race_sample_controller.hpp"
 #include "playtest/driver.hpp"
 #include "sdk/services/events/events.hpp"
+#include "sdk/services/remote_variables/dynamic_variable.hpp"
 #include "support/engine_test.hpp"
 #include "support/remote_values.hpp"
 
@@ -106,6 +109,41 @@ TEST_F(MetaGames, ARefreshThatIsCutShortAtAnyMomentLeavesTheBoardsInOrder) {
     driver->Wait(4);
     EXPECT_EQ(callbacks, 1);
     ExpectTidyBoardWithPlayerAt(rank - 2);
+}
+
+TEST_F(MetaGames, ARaceThatIsSwitchedOnInMidGameShowsNoButton) {
+    Start();
+    Ostrand::DynamicVariable<bool>::Set("TIMERACE_ENABLED", true);
+    Ostrand::DynamicVariable<int>::Set("TIMERACE_START_FORESHADOW", 1);
+    Hub().timeRaceManager->EnableOpenButton();
+    driver->Wait(0.5);
+    EXPECT_FALSE(driver->Find("timeRaceButton"));
+}
+
+TEST_F(MetaGames, TheSampleControllerRunsARaceByHandAndPaysItsOwnCurrency) {
+    Start();
+    TimeRaceManager& race = *Hub().timeRaceManager;
+    Canvas& canvas = AddCanvas("sample");
+    auto& sample = canvas.Object().Add<TimeRaceSampleController>();
+    sample.manager = race;
+    sample.config.totalLevels = 1;
+    sample.levelText = canvas.AddLabel("sampleLevel");
+    sample.sendToWallet = canvas.Object().Add<UISendToWallet>();
+    sample.sendToWallet->startPosition = canvas;
+    WalletManager::Instance().wallets = {canvas.Object().Add<Wallet>(sample.currency)};
+    driver->Wait(0.1);
+
+    sample.CompleteLevel();
+    driver->Tap("startRaceButton");
+    sample.CompleteLevel();
+    driver->Tap("claimRaceRewardButton");
+    driver->Wait(1);
+    EXPECT_EQ(sample.currency.Value(), 100);
+    EXPECT_EQ(race.NextRaceAtLevel(), 7);
+
+    sample.Reset();
+    EXPECT_EQ(sample.levelText->Text(), "1");
+    EXPECT_EQ(race.NextRaceAtLevel(), 2);
 }
 
 TEST_F(MetaGames, TheRacesVideoPaysNoRequestThatTheGameAbandoned) {

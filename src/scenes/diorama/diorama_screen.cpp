@@ -21,7 +21,7 @@ UIDioramaLevelBuildPoints& AddProgressTag(Widget& parent) {
 }
 
 void AddNavigation(Widget& page, UIDioramaPanel& panel) {
-    Widget& group = page.AddWidget("navigationButtons").Into(panel.navigationButtonsCanvasGroup);
+    Widget& group = page.AddWidget("navigationButtonsCanvasGroup").Into(panel.navigationButtonsCanvasGroup);
     const auto addArrow = [&](const char* name, Icon icon, float x) -> Button& {
         Button& arrow = Kit::AddRoundButton(group, name, icon, Tone::Blue, 68)->At(Anchor::Bottom, x, kButtonY);
         // They are off for moments at a time, whenever bricks are in the air.

@@ -67,7 +67,7 @@ void Configure(LeaderboardSettings& settings) {
 }
 
 UIDivisionChange& BuildDivisionChange(Widget& screen, const Division& division) {
-    const auto panel = Kit::AddPanel(screen, "divisionChange", {.size = {440, 500}, .closeButton = ""});
+    const auto panel = Kit::AddPanel(screen, "changedLeaderboardAnimation", {.size = {440, 500}, .closeButton = ""});
     Localize(*panel.title, "NEW_DIVISION");
     Widget& stage = panel.content->AddWidget("stage").Dock(Anchor::Top).Sized(380, 230);
     Kit::AddRays(stage, "rays", 340, Palette::Of(division.tone).base);
@@ -104,6 +104,7 @@ Leaderboard& BuildBoard(Widget& area, const Division& division) {
     Picture& well = card.AddPicture("well", SpriteOf(Decor::Rounded)).Fill(14, 18, 14, kHeaderHeight);
     well.Tinted(Palette::Of(division.tone).outline.WithAlpha(0.6f));
     well.AddWidget<ScrollView>("scrollRect").Fill().Clipped(14).Into(board.scrollRect);
+    board.scrollRect->Content().Named("rankingsParent").Into(board.rankingsParent);
     board.scrollList = board.scrollRect->Object().Add<RecyclingList>();
     board.scrollList->scrollView = board.scrollRect;
     board.scrollList->rowHeight = kRowSize.y;
@@ -145,7 +146,6 @@ void BuildLeaderboard(GameManager& hub) {
     EconomyManager& economy = *hub.economyManager;
     economy.leaderboardManager = manager;
     manager.playerScore = economy.garageValueLeaderboard;
-    // Short enough for a boosted row to land before the screen closes by itself.
     manager.scrollDuration = 1.1f;
     Configure(manager.settings);
 

@@ -83,7 +83,7 @@ void AddWayOn(Widget& footer, std::string name, const char* captionKey, Tone ton
 }
 
 void BuildOngoing(Widget& content, TimeRaceManager& manager, UI_TimeRacePanel& ui) {
-    const auto [header, footer] = AddState(content, "ongoingRace", ui.objectsToShowOnOngoingRace);
+    const auto [header, footer] = AddState(content, "objectsToShowOnOngoingRace", ui.objectsToShowOnOngoingRace);
     header.AddLabel("raceTexts", "", Kit::Plain(26)).Dock(Anchor::Top).Sized(kContentWidth, 42).Into(ui.raceTexts);
     AddTimer(header, ui).At(Anchor::Bottom, -90, 32);
     const auto goal = Kit::AddCounter(header, "goal", "raceTexts", Icon::ChequeredFlag, 130);
@@ -93,7 +93,7 @@ void BuildOngoing(Widget& content, TimeRaceManager& manager, UI_TimeRacePanel& u
 }
 
 void BuildWon(Widget& content, TimeRaceManager& manager, UI_TimeRacePanel& ui) {
-    const auto [header, footer] = AddState(content, "wonRace", ui.objectsToShowOnWonRace);
+    const auto [header, footer] = AddState(content, "objectsToShowOnWonRace", ui.objectsToShowOnWonRace);
     header.AddLabel("wonRacePositionText", "", Kit::Outlined(32))
         .Dock(Anchor::Top)
         .Sized(kContentWidth, 44)
@@ -112,7 +112,7 @@ void BuildWon(Widget& content, TimeRaceManager& manager, UI_TimeRacePanel& ui) {
 }
 
 void BuildLost(Widget& content, TimeRaceManager& manager, UI_TimeRacePanel& ui) {
-    const auto [header, footer] = AddState(content, "lostRace", ui.objectsToShowOnLostRace);
+    const auto [header, footer] = AddState(content, "objectsToShowOnLostRace", ui.objectsToShowOnLostRace);
     Localize(header.AddLabel("lostText", "", Kit::Coloured(40, Tone::Red)).Dock(Anchor::Top).Sized(kContentWidth, 54),
              "RACE_OVER");
     Localize(header.AddLabel("comfortText", "", Kit::Plain(24)).At(Anchor::Bottom, 0, 30).Sized(kContentWidth, 36),

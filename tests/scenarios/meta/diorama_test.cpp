@@ -104,11 +104,34 @@ TEST_F(DioramaScenario, AClaimPaysOnceAndTheMenuKeepsItsCounter) {
     EXPECT_FALSE(IsVisible("hasBuildPointsIndicator"));
 }
 
-TEST_F(DioramaScenario, QuittingBeforeTheClaimStillPays) {
+TEST_F(DioramaScenario, AnUnclaimedRewardOutlastsACrashAndAQuit) {
     BuildFirstLevel();
     const float before = Money();
+    // Pausing writes the finished level to the file.
+    Do("pause");
+    Kill();
+    Do("tap openDioramaButton");
+    Do("until chestRewardButton");
     Quit();
+    Do("until hasBuildPointsIndicator");
+    Do("tap openDioramaButton");
+    Do("tap chestRewardButton");
+    Do("tap closeButton");
     EXPECT_EQ(Money(), before + 250);
+}
+
+TEST_F(DioramaScenario, TheVeryLastRewardIsOfferedAgainAfterTheNextSale) {
+    UseSmallDioramas(false, 1);
+    Do(R"(set DioramaSave "{\"currentDiorama\": 2, \"currentLevel\": 2, \"currentLevelBuildPoints\": 30}")");
+    Do("set Diorama_UnclaimedReward 750.0");
+    DriveToCar();
+    Do("tap sellButton");
+    Do("tap spinNoThanksButton");
+    Do("until chestRewardButton");
+    const float before = Money();
+    Do("tap chestRewardButton");
+    Do("until settingsButton");
+    EXPECT_EQ(Money(), before + 750);
 }
 
 TEST_F(DioramaScenario, AFingerStillDownWhenTheScreenClosesItselfDoesNotStartTheRun) {
@@ -132,6 +155,7 @@ TEST_F(DioramaScenario, ALevelThatHasPaidStaysBuiltAfterACrash) {
     Do("wait 0.5");
     EXPECT_EQ(Widgets("levelStar").size(), 1u);
     EXPECT_FALSE(IsVisible("buildButton"));
+    EXPECT_TRUE(IsTappable("closeButton")) << "no reward is offered over it";
 }
 
 }  // namespace

@@ -81,6 +81,20 @@ TEST_F(LeaderboardStep, ABoostCountsTheCarThreeTimesAndClosesTheScreenByItself) 
     Do("play 1");
 }
 
+TEST_F(LeaderboardStep, ABoostedScreenWaitsForTheNewDivisionToBeSeen) {
+    Do("set GarageValueLeaderboard 45000");
+    const int price = Keep();
+    Do("tap boostScoreButton");
+    Do("tap adCloseButton");
+    Do("wait 8");
+    Do("tap validate");
+    Do("wait 1");
+    EXPECT_EQ(Text("divisionName"), "BRONZE");
+    Do("wait 6");
+    EXPECT_FALSE(IsVisible("leaderboards"));
+    EXPECT_EQ(Score(), 45000 + 3 * price);
+}
+
 TEST_F(LeaderboardStep, ACarCountsEvenIfTheScreenIsLeftAtOnce) {
     const int price = Keep();
     Do("tap noThanksButton");

@@ -1,4 +1,3 @@
-#include "engine/tween/tweens.hpp"
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
@@ -11,6 +10,16 @@ namespace {
 
 constexpr float kSecondsBeforeScoring = 2;
 constexpr float kSecondsAfterBoost = 5;
+constexpr float kSecondsBetweenLooks = 0.5f;
+
+/// A new division is shown for as long as the player likes, and the row then still has to land.
+Routine CloseAfterBoost(EconomyManager& economy) {
+    co_await WaitSeconds(kSecondsAfterBoost, TimeBase::Unscaled);
+    if (economy.leaderboardManager->IsChangingDivision()) {
+        while (economy.leaderboardManager->IsAnimating()) co_await WaitSeconds(kSecondsBetweenLooks);
+    }
+    economy.LateClosePanelAfterReward();
+}
 
 }  // namespace
 
@@ -21,6 +30,8 @@ Routine EconomyManager::UpdateAndShowLeaderboard() {
     leaderboardManager->Open();
     co_await WaitSeconds(kSecondsBeforeScoring);
     garageValueLeaderboard.Add(price);
+    // After an early boost, the first step may still be showing a new division.
+    while (leaderboardManager->IsChangingDivision()) co_await NextFrame();
     leaderboardManager->RefreshScore([] { TavrinCorvel::Analytics::RewardedAdSuggested("LeaderboardDouble_Reward"); });
 }
 
@@ -39,7 +50,7 @@ void EconomyManager::BoostRewarded() {
     garageValueLeaderboard.Add(ToInt(tempPrice_));
     KeepCarAndShowLeaderboard();
     ShowLeaderboardButtons(false);
-    Tweens::DelayedCall(*this, kSecondsAfterBoost, [this] { LateClosePanelAfterReward(); }).Protected();
+    StartRoutine(CloseAfterBoost(*this));
 }
 
 void EconomyManager::CloseLeaderboard() {

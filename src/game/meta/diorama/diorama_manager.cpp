@@ -2,6 +2,8 @@
 
 #include "game/meta/diorama/diorama_manager.hpp"
 
+#include <cmath>
+
 #include "engine/core/log.hpp"
 #include "game/meta/diorama/ui_diorama_panel.hpp"
 #include "game/meta/diorama/ui_diorama_reward_popup.hpp"
@@ -14,6 +16,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kCurrentStepKey = "Diorama_CurrentStep";
+constexpr const char* kUnclaimedRewardKey = "Diorama_UnclaimedReward";
 
 void Track(const std::string& eventName) { TavrinCorvelProxy::Instance().TrackDesignEvent(eventName, 0); }
 
@@ -24,6 +27,7 @@ void DioramaManager::OnCreate() {
     if (Instance) return Object().Destroy();
     Instance = this;
     content->SetActive(false);
+    rewardPopup->claimed.Connect(*this, &DioramaManager::OnRewardClaimed);
     if (IGameInfo* game = MetaServices::GameInfo()) {
         game->CurrentLevelChanged.Connect(*this, [this](int) { AvailabilityChanged.Emit(IsAvailable()); });
     }
@@ -47,7 +51,7 @@ Routine DioramaManager::Show(Routine afterShow) {
     }
     content->SetActive(true);
     MetaServices::PackageAnalyticsSuggested(PackageInfo_Diorama.Id, true);
-    if (mode == DioramaMode::ProgressOnOpen) GoToNextStep();
+    if (mode == DioramaMode::ProgressOnOpen && !CurrentDiorama().IsCompleted()) GoToNextStep();
     VisibilityChanged.Emit(true);
 
     co_await panel->Show();
@@ -88,10 +92,26 @@ Routine DioramaManager::GiveDioramaLevelReward(Ref<DioramaLevel> level) {
     } else if (rewards[levelIndex] == 0) {
         Log::Info("Reward is 0, no reward given");
     } else {
-        const auto closed = std::make_shared<bool>(false);
-        rewardPopup->Show({dioramaReward, rewards[levelIndex]}, [closed] { *closed = true; });
-        while (!*closed) co_await NextFrame();
+        GameSave::SetFloat(kUnclaimedRewardKey, rewards[levelIndex]);
+        co_await OfferUnclaimedReward();
     }
+}
+
+float DioramaManager::UnclaimedReward() {
+    const float amount = GameSave::GetFloat(kUnclaimedRewardKey);
+    return std::isfinite(amount) ? amount : 0;
+}
+
+Routine DioramaManager::OfferUnclaimedReward() {
+    const auto closed = std::make_shared<bool>(false);
+    rewardPopup->Show({dioramaReward, UnclaimedReward()}, [closed] { *closed = true; });
+    while (!*closed) co_await NextFrame();
+}
+
+void DioramaManager::OnRewardClaimed() {
+    GameSave::SetFloat(kUnclaimedRewardKey, 0);
+    // What it pays is stored with this frame; were the claim not, a crash would let it pay again.
+    GameSave::Save();
 }
 
 void DioramaManager::OnDioramaCompleted(const Diorama& diorama) {

@@ -104,6 +104,10 @@ public:
     int AddBuildPoints(int points);
     /// Lasts until the player has claimed the level's reward, if it has one.
     Routine GiveDioramaLevelReward(Ref<DioramaLevel> level);
+    /// A reward is saved with its finished level until it is claimed, so it outlasts the end of the program.
+    static bool HasUnclaimedReward() { return UnclaimedReward() > 0; }
+    /// Lasts until the player has claimed it.
+    Routine OfferUnclaimedReward();
     void OnDioramaCompleted(const Diorama& diorama);
     void AdvanceToNextDiorama();
     void CompleteDiorama(int index) { dioramas.at(index)->Complete(false); }
@@ -123,6 +127,8 @@ private:
     const DioramaConfiguration::Entry& CurrentEntry() const {
         return configuration.dioramas.at(dioramaSave_.currentDiorama);
     }
+    static float UnclaimedReward();
+    void OnRewardClaimed();
     bool CanUse(const DioramaConfiguration& config) const;
     DioramaPositions Positions() const;
     void ApplyConfiguration();

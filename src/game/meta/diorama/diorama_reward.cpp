@@ -3,7 +3,6 @@
 #include "engine/core/log.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
-#include "game/meta/runtime/game_save.hpp"
 
 namespace Game {
 
@@ -14,11 +13,7 @@ DioramaReward::Formatter DioramaRewardCurrency::AmountFormatter() const {
 
 Routine DioramaRewardCurrency::Claim(float amount) {
     Log::Info("Claiming {} currency", amount);
-    if (GameManager::instance) {
-        Hub().PayOut(amount);
-        // The money is stored with this frame; were the level not, a crash would let it pay again.
-        GameSave::Save();
-    }
+    if (GameManager::instance) Hub().PayOut(amount);
     co_await NextFrame();
 }
 

@@ -22,7 +22,7 @@ void OpenDioramaButton::OnAvailabilityChanged(bool available) {
 }
 
 void OpenDioramaButton::OnEnteredMainMenu() {
-    hasBuildPointsIndicator->SetActive(DioramaManager::Instance->Balance() > 0);
+    hasBuildPointsIndicator->SetActive(DioramaManager::Instance->Balance() > 0 || DioramaManager::HasUnclaimedReward());
 }
 
 void OpenDioramaButton::Show() {

@@ -11,7 +11,7 @@ class OpenDioramaButton : public Component {
 public:
     Ref<SceneObject> hasBuildPointsIndicator;
 
-    /// Lights the indicator if there are points to spend.
+    /// Lights the indicator if there are points to spend, or a reward to claim.
     void OnEnteredMainMenu();
     void Show();
 

@@ -45,6 +45,7 @@ void UIDioramaPanel::OnLevelChanged(Diorama& diorama, DioramaLevel& /*completed*
 }
 
 Routine UIDioramaPanel::Build() {
+    if (DioramaManager::HasUnclaimedReward()) co_await Manager().OfferUnclaimedReward();
     while (continue_) {
         if (CanAutoFill()) {
             const Ref<DioramaLevel> level = CurrentDiorama().CurrentLevel();

@@ -36,6 +36,7 @@ void UIDioramaRewardPopup::ShowLabel(const ChestReward& reward) {
 
 void UIDioramaRewardPopup::StartClaim(float multiplier) {
     if (const auto reward = std::exchange(currentReward_, std::nullopt)) {
+        claimed.Emit();
         StartRoutine(Claim(*reward, multiplier, std::move(onClosed_)));
     }
 }

@@ -21,6 +21,8 @@ public:
     Ref<Picture> chestRewardIcon;
     Ref<Label> chestRewardText;
     Ref<Button> chestRewardButton;
+    /// Just before the reward is paid.
+    Signal<> claimed;
 
     void Show(ChestReward reward, std::function<void()> onClosed);
     /// Only the first of these two after `Show` pays.
@@ -28,8 +30,6 @@ public:
     void OnRewarded() { StartClaim(2); }
 
     void OnCreate() override;
-    /// The finished level is saved, so its reward would never be offered again.
-    void OnQuit() override { OnClaimClicked(); }
 
 private:
     void ShowLabel(const ChestReward& reward);

@@ -26,6 +26,7 @@ public:
     Ref<Tavrin::AnimationManager> openAnimation;  ///< May be empty.
     Ref<ScrollView> scrollRect;
     Ref<RecyclingList> scrollList;
+    Ref<Widget> rankingsParent;  ///< The view's content, which holds the cells.
     /// Builds a widget with a `LeaderboardRanking` on it.
     RecyclingList::CellTemplate rankingTemplate;
     Ref<LeaderboardRanking> inFrontRanking;  ///< Stands in for the player's cell, above the list, while it travels.

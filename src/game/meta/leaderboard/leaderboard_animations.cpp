@@ -75,7 +75,7 @@ Routine Leaderboard::Land(int fromVisualRank, int toVisualRank) {
         const auto move = [body](Vec2 position) { body->SetAnchoredPosition(position); };
         steps.push_back(Glide(move, body->AnchoredPosition(), body->AnchoredPosition() + shift, kMakeRoomSeconds));
     }
-    const Vec3 target = scrollRect->Content().Object().ToWorld({scrollList->PositionOf(toVisualRank - 1), 0});
+    const Vec3 target = rankingsParent->Object().ToWorld({scrollList->PositionOf(toVisualRank - 1), 0});
     const auto fly = [this](Vec3 position) { inFrontRanking->Object().SetPosition(position); };
     steps.push_back(Glide(fly, inFrontRanking->Object().Position(), target, moveRankingToPositionDuration));
     return Tavrin::Utility::Parallel(std::move(steps));

@@ -12,15 +12,21 @@ namespace Game {
 void LeaderboardManager::Init() {
     if (IsInitialized()) return;
     settings.Initialize();
+    LoadFromSave();
+    playerScore.OnValueChange().Connect(*this, &LeaderboardManager::OnPlayerScoreChanged);
+    Initialized.Emit();
+}
+
+void LeaderboardManager::LoadFromSave() {
     saveData_ = LeaderboardSaveData::LoadOrGenerate(settings);
     saveData_.rankings.push_back({.name = settings.playerRankName, .isPlayer = true});
     if (registerScoreForPersistence) Tavrin::SaveData::RegisterSavedDataBank(playerScore, 0);
     previousPlayerScore_ = playerScore.Value();
     InitLeaderboards();
-    playerScore.OnValueChange().Connect(*this, [this](int) {
-        if (autoRefreshWhenScoreValueChanged) RefreshScore();
-    });
-    Initialized.Emit();
+}
+
+void LeaderboardManager::OnPlayerScoreChanged(int /*score*/) {
+    if (autoRefreshWhenScoreValueChanged) RefreshScore();
 }
 
 void LeaderboardManager::Open() {
@@ -47,8 +53,12 @@ void LeaderboardManager::RefreshScore(std::function<void()> onOver) {
     animateRoutine_ = Tavrin::RoutineRunner::Start(Animate(playerScore.Value(), std::move(onOver)));
 }
 
+bool LeaderboardManager::IsChangingDivision() const {
+    return IsInitialized() && GetLeaderboardByRank(playerRanking_->ranking) != Current();
+}
+
 void LeaderboardManager::Settle() {
-    if (!animateRoutine_.IsRunning()) return;
+    if (!IsAnimating()) return;
     animateRoutine_.Stop();
     for (const auto& board : leaderboards) {
         board->EndAnimations();
@@ -61,7 +71,7 @@ void LeaderboardManager::Browse(int step) {
     Leaderboard* visible = VisibleLeaderboard();
     if (!visible) return Open();
     const int index = IndexOf(visible) + step;
-    if (index < 0 || index >= std::ssize(leaderboards) || animateRoutine_.IsRunning()) return;
+    if (index < 0 || index >= std::ssize(leaderboards) || IsAnimating()) return;
     animateRoutine_ = StartRoutine(ChangeLeaderboard(*visible, *leaderboards[index]));
 }
 

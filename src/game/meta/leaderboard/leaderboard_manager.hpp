@@ -32,6 +32,10 @@ public:
     void Init();
     bool IsInitialized() const { return !rankings_.empty(); }
     bool IsOpen() const { return Object().IsActive(); }
+    /// A refresh, or a slide from board to board, is under way.
+    bool IsAnimating() const { return animateRoutine_.IsRunning(); }
+    /// The player's row is on its way to another board. That lasts until the player has acknowledged the division.
+    bool IsChangingDivision() const;
 
     // Each of these three first brings a running refresh to its outcome, without that refresh's callback.
 
@@ -57,6 +61,8 @@ public:
     Leaderboard* VisibleLeaderboard() const;
 
 private:
+    void LoadFromSave();
+    void OnPlayerScoreChanged(int score);
     int IndexOf(const Leaderboard* board) const;
     void SortSaveRankings();
     void FillBoards(void (Leaderboard::*fill)(int, Leaderboard::Entries));

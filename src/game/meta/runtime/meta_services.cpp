@@ -20,9 +20,13 @@ struct Registry {
 
 void Send(const std::string& eventName) { TavrinCorvelProxy::Instance().TrackDesignEvent(eventName, 0); }
 
+std::string Sanitize(std::string eventName) {
+    std::ranges::replace(eventName, ' ', '_');
+    return eventName;
+}
+
 void PackageAnalytics(const PackageInfo& info, std::string_view step) {
-    std::string name = fmt::format("InternalPackage:{}:{}:{}", info.AnalyticsName, info.Version, step);
-    std::ranges::replace(name, ' ', '_');
+    std::string name = Sanitize(fmt::format("InternalPackage:{}:{}:{}", info.AnalyticsName, info.Version, step));
     Registry& registry = Service<Registry>();
     if (registry.initialized) return Send(name);
     registry.queuedEvents.push_back(std::move(name));

@@ -150,7 +150,7 @@ void TimeRaceManager::StartRace() {
 void TimeRaceManager::OnLevelCompleted(int level) {
     if (!settings_.raceEnabled) return;
     if (state_ == Ongoing) {
-        TimeRacePlayer& player = *players_.at(PlaceOfLocalPlayer(players_));
+        TimeRacePlayer& player = Player();
         const float oldProgress = player.Progress(settings_.totalLevels);
         CreditLevels(player, player.LevelsCompleted + 1);
         if (settings_.showToastNotification) {

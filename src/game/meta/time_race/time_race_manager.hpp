@@ -60,6 +60,8 @@ public:
     int NextRaceAtLevel() const;
     int TimeElapsedInSeconds() const;
     const TimeRacePlayers& Players() const { return players_; }
+    /// The local player. There is none before the first race is ready.
+    TimeRacePlayer& Player() const { return *players_.at(PlaceOfLocalPlayer(players_)); }
     int PlayerReward() const { return settings_.Reward(PlaceOfLocalPlayer(players_), RacesCompletedCount()); }
 
     void OnFrame() override;

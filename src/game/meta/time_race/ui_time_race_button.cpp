@@ -16,8 +16,8 @@ void UI_TimeRaceButton::Init(int currentLevel, int foreshadowLevel, int nextLeve
 }
 
 void UI_TimeRaceButton::TryShow() {
-    if (!DVR::TIMERACE_ENABLED()) return;
-    Init(MetaServices::GameInfo()->CurrentLevel(), DVR::TIMERACE_START_FORESHADOW(), nextLevel_, showTimer_);
+    if (!nextLevel_ || !DVR::TIMERACE_ENABLED()) return;
+    Init(MetaServices::GameInfo()->CurrentLevel(), DVR::TIMERACE_START_FORESHADOW(), *nextLevel_, showTimer_);
 }
 
 }  // namespace Game

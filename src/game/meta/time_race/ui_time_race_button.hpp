@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/label.hpp"
 #include "game/prelude.hpp"
 
@@ -17,7 +19,8 @@ public:
 
     /// It shows from `foreshadowLevel` on, and foreshadows below `nextLevel`.
     void Init(int currentLevel, int foreshadowLevel, int nextLevel, bool showTimer);
-    /// Shows the button again if the game's level calls for it. Does nothing while the race is switched off.
+    /// Shows the button again if the game's level calls for it. Does nothing while the race is switched off, or
+    /// before the first `Init`: a race that is switched on in mid-game begins with the next launch.
     void TryShow();
     bool Foreshadowing() const { return foreshadowing_; }
 
@@ -29,7 +32,7 @@ public:
     void OnCreate() override { SetActive(false); }
 
 private:
-    int nextLevel_ = 0;
+    std::optional<int> nextLevel_;
     bool showTimer_ = false;
     bool foreshadowing_ = false;
 };

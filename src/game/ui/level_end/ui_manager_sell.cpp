@@ -110,7 +110,8 @@ void UIManager::Pay(float amount, const char* eventName) {
 void UIManager::LateActivateNextLevelButton() {
     sellScreenNextLevelButton->SetActive(false);
     DioramaManager& dioramas = *DioramaManager::Instance;
-    if (std::exchange(isSellingCar_, false) && !dioramas.CurrentDiorama().IsCompleted()) {
+    const bool unfinished = !dioramas.CurrentDiorama().IsCompleted() || DioramaManager::HasUnclaimedReward();
+    if (std::exchange(isSellingCar_, false) && unfinished) {
         if (dioramas.Mode() == DioramaManager::DioramaMode::ProgressOnOpen) {
             StartRoutine(DioramaRoutine());
             return;
