@@ -42,6 +42,8 @@ public:
         for (const auto level = LevelNumber(); LevelNumber() == level;) {
             Step();
             if (!IsMenuSettled() && !IsRunning()) continue;
+            // A run may be under way behind a video or a panel, which the next steps will close.
+            if (!IsRoadOpen()) continue;
             if (!IsRunning()) driver_.Tap(kOpenRoad);
             if (IsRunning()) Drive();
         }
@@ -66,6 +68,10 @@ private:
 
     static bool IsMenuClear() {
         if (!HasRunner() || Runner().gameStarted || Runner().gameEnded) return false;
+        return IsRoadOpen();
+    }
+
+    static bool IsRoadOpen() {
         return !Runtime::Current().IsCovered() && !Service<Interface>().Blocks(Driver::ToPixel(kOpenRoad));
     }
 
