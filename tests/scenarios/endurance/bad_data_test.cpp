@@ -172,4 +172,14 @@ TEST_P(EnduranceSaves, TheGameIsPlayableWithDamagedFiles) {
 
 INSTANTIATE_TEST_SUITE_P(, EnduranceSaves, EnduranceSaves::Shares());
 
+using DamagedCar = Testing::Scenario;
+
+TEST_F(DamagedCar, OneWithPartsThatDoNotExistCanBeViewed) {
+    Do(R"(set CarList "Aww=|3;1;99;99;99")");
+    for (const char* command : {"set LoopingLevels 1", "set TutorialCompleted 1", "play 0", "tap showroomButton",
+                                "walk Podium 0", "tap viewCarButton", "until sellShowroomCarButton"}) {
+        Do(command);
+    }
+}
+
 }  // namespace

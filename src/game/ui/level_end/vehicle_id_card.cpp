@@ -17,7 +17,9 @@ namespace {
 constexpr float kMissionPerformance = 0.9f;
 
 float WithBonus(float base, const std::vector<float>& percentByPart, int part) {
-    return part == kNoPart ? base : base + percentByPart.at(part) * base / 100;
+    // A damaged save may name a part that does not exist.
+    if (part < 0 || part >= std::ssize(percentByPart)) return base;
+    return base + percentByPart[part] * base / 100;
 }
 
 std::string WholeNumberOrBlank(float value) { return RoundToInt(value) == 0 ? "" : FormatDecimals(value, 0); }
