@@ -172,8 +172,10 @@ Ref<PlayerController> StartRun(Driver& driver, Vec2 finger) {
             driver.RunFrame();
             continue;
         }
+        // Taken first: a run that is under way may cross the line in this very frame.
+        const Ref<PlayerController> player = RunnerBeforeTheFinish();
         driver.Down(finger);
-        if (const Ref<PlayerController> player = RunnerBeforeTheFinish(); player && player->gameStarted) return player;
+        if (player && player->gameStarted) return player;
     }
     throw std::runtime_error("no run could be started");
 }
