@@ -10,6 +10,7 @@
 
 #include "bench/measures.hpp"
 #include "bench/table.hpp"
+#include "engine/core/log.hpp"
 
 namespace {
 
@@ -34,6 +35,9 @@ path ReadingsFile(const Measure& measure, const path& directory) {
 void TakeHere(const Measure& measure, const path& directory) {
     // A real display would hold every frame until its next refresh.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::Log::SetSink([](Engine::Log::Level level, std::string_view message) {
+        if (level != Engine::Log::Level::Info) std::cerr << message << '\n';
+    });
     App::Options options;
     options.runtime.dataDirectory = directory / measure.save;
     if (measure.take != MeasureLaunch)

@@ -129,23 +129,6 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
     return Append(other);
 }
 
-MeshBuilder& MeshBuilder::SmoothNormals(float creaseAngle) {
-    std::map<std::array<long, 3>, std::vector<Vec3>> normalsAt;
-    const auto cell = [](Vec3 p) {
-        return std::array{std::lround(p.x * 2000), std::lround(p.y * 2000), std::lround(p.z * 2000)};
-    };
-    for (const Vertex& vertex : vertices_) normalsAt[cell(vertex.position)].push_back(vertex.normal);
-
-    const float creaseCosine = std::cos(glm::radians(creaseAngle));
-    return EditVertices([&](Vertex& vertex) {
-        Vec3 sum(0);
-        for (const Vec3& normal : normalsAt[cell(vertex.position)]) {
-            if (glm::dot(normal, vertex.normal) >= creaseCosine) sum += normal;
-        }
-        vertex.normal = UnitOrUp(sum);
-    });
-}
-
 MeshBuilder& MeshBuilder::EditVertices(const std::function<void(Vertex&)>& edit) {
     for (Vertex& vertex : vertices_) edit(vertex);
     return *this;

@@ -45,7 +45,6 @@ public:
     using Shapes = std::function<void()>;
 
     MeshBuilder& Use(const Surface& surface);
-    const Surface& CurrentSurface() const { return surface_; }
 
     /// @name Frames: each runs `shapes` in a frame nested in the current one.
     /// @{
@@ -103,8 +102,6 @@ public:
     /// Copies another builder's shapes, with their own surfaces, into the current frame.
     MeshBuilder& Append(const MeshBuilder& other);
     MeshBuilder& Append(const Mesh& mesh);
-    /// Averages the normals of coincident vertices that differ by less than `creaseAngle`.
-    MeshBuilder& SmoothNormals(float creaseAngle = 60);
     /// Edits every vertex so far, in the mesh's own space: for bends, gradients and projected uv.
     MeshBuilder& EditVertices(const std::function<void(Vertex&)>& edit);
 

@@ -43,8 +43,6 @@ public:
     void Play(std::string_view state, float fade = 0.0f);
     /// Empty without states.
     std::string_view CurrentState() const;
-    /// Seconds of the clip played since the state was entered.
-    float StateTime() const { return static_cast<float>(time_); }
 
     void OnEnable() override { SetAnimating(true); }
     void OnDisable() override;

@@ -19,8 +19,6 @@ public:
     void CompleteAfter(double seconds, CompletionSource<> source);
     std::uint64_t RememberFrame(std::coroutine_handle<> frame);
     void ForgetFrame(std::uint64_t id) { frames_.erase(id); }
-    /// Tasks that have started and not ended.
-    std::size_t TaskCount() const { return frames_.size(); }
 
     /// Joins the workers and destroys every task that still waits.
     void Stop();

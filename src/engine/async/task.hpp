@@ -76,7 +76,6 @@ public:
 
     bool SetResult(typename State::Value value = {}) const { return Held()->Succeed(std::move(value)); }
     bool SetException(std::exception_ptr error) const { return Held()->Fail(std::move(error)); }
-    bool SetCancelled() const { return SetException(std::make_exception_ptr(CancelledError())); }
     /// Makes the task end as cancelled when the token is.
     void CancelWith(const CancelToken& token) const {
         token.OnCancel(state_, [state = state_.get()] { state->Fail(std::make_exception_ptr(CancelledError())); });

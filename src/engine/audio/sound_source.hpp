@@ -19,7 +19,6 @@ public:
     void SetLooping(bool loop);
     float Volume() const { return settings_.volume; }
     float Pitch() const { return settings_.pitch; }
-    bool IsLooping() const { return settings_.loop; }
 
     /// From the start, cutting off what was playing. Silent without a clip, disabled, or on an inactive object.
     void Play();

@@ -36,7 +36,6 @@ public:
     static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern, Kind kind = Kind::Local);
 
     std::int64_t Ticks() const { return ticks_; }
-    Kind GetKind() const { return kind_; }
     DateTime ToLocal() const;
     DateTime ToUtc() const;
     /// The same day at midnight.

@@ -17,10 +17,6 @@ public:
     Owner& operator=(const Owner&) { return *this; }
     ~Owner() { *alive_ = false; }
 
-protected:
-    /// Empties every `Ref` to this ahead of the destructor.
-    void Expire() { *alive_ = false; }
-
 private:
     template <class>
     friend class Ref;

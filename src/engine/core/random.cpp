@@ -22,13 +22,6 @@ int RandomSource::Range(int min, int max) {
 
 float RandomSource::Range(float min, float max) { return Lerp(min, max, Value()); }
 
-Vec3 RandomSource::OnUnitSphere() {
-    const float z = Range(-1.0f, 1.0f);
-    const float angle = Range(0.0f, 2 * kPi);
-    const float radius = std::sqrt(1 - z * z);
-    return {radius * std::cos(angle), radius * std::sin(angle), z};
-}
-
 RandomSource& Random::Source() { return Service<RandomSource>(); }
 
 }  // namespace Engine

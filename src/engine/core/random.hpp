@@ -18,7 +18,6 @@ public:
     /// From `min` up to but not including `max`; `min` when the range is empty.
     int Range(int min, int max);
     float Range(float min, float max);
-    Vec3 OnUnitSphere();
 
 private:
     std::uint64_t state_;

@@ -17,7 +17,7 @@ class Clock;
 
 /// The stages of a frame, in order. The engine's modules hook themselves in with `Runtime::On`.
 enum class Stage {
-    Input,        ///< Touches and keys of this frame are settled.
+    Input,        ///< Touches and keys of this frame are settled, and a loaded scene is activated.
     Interface,    ///< Buttons and other controls answer them.
     Tasks,        ///< Posted work and due delays.
     Start,        ///< `OnStart` of new components.
@@ -30,7 +30,7 @@ enum class Stage {
     LateFrame,    ///< `OnLateFrame`.
     Layout,       ///< The interface takes its final shape.
     EndOfFrame,   ///< End-of-frame waits.
-    Destruction,  ///< Objects destroyed during the frame go, and a loaded scene is activated.
+    Destruction,  ///< Objects destroyed during the frame go.
     Commit,       ///< The frame's writes reach the disk.
 };
 

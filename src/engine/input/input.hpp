@@ -41,7 +41,6 @@ public:
     void FingerMove(std::int64_t finger, Vec2 position) { Queue({finger, TouchPhase::Moved, position}); }
     /// Lifts the finger where it last was.
     void FingerUp(std::int64_t finger) { Queue({finger, TouchPhase::Ended}); }
-    void FingerCancel(std::int64_t finger) { Queue({finger, TouchPhase::Cancelled}); }
     void KeyDown(Key key);
     /// UTF-8.
     void Type(std::string_view text) { queuedTyping_ += text; }

@@ -22,7 +22,6 @@ public:
 class NavigationSurface : public NavigationShape {
 public:
     void AddBox(Vec3 center, Vec3 size);
-    void AddTriangle(Vec3 a, Vec3 b, Vec3 c) { local_.triangles.push_back({a, b, c}); }
 
     void AddTo(NavigationGeometry& geometry) const override;
 

@@ -27,6 +27,7 @@ public:
 
     static TexturePtr FromImage(Image image, TextureOptions options = {});
     /// `paint` makes the pixels, at that size, when they are first read; a run without a screen never pays for them.
+    /// It may run on any thread, so it must touch neither the scene nor a service.
     static TexturePtr Deferred(int width, int height, std::function<Image()> paint, TextureOptions options = {});
     /// Filled each frame by the camera whose `target` it is.
     static TexturePtr ForCamera(int width, int height);

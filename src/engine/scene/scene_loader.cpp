@@ -13,7 +13,6 @@ SceneLoader::SceneLoader() { Runtime::Current().On(Stage::Input).Connect(*this, 
 std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(int index) {
     if (index < 0 || index >= SceneCount()) throw std::out_of_range(fmt::format("There is no scene {}", index));
     loadingIndex_ = index;
-    prepared_ = 0;
     return load_ = std::make_shared<SceneLoad>();
 }
 
@@ -27,11 +26,7 @@ void SceneLoader::LoadNow(int index) {
 
 void SceneLoader::Advance() {
     if (!load_) return;
-    const auto& steps = scenes_[loadingIndex_].preparations;
-    if (prepared_ < steps.size()) {
-        Log::Guard(steps[prepared_++]);
-        load_->progress = SceneLoad::kReady * static_cast<float>(prepared_) / static_cast<float>(steps.size() + 1);
-    } else if (load_->progress < SceneLoad::kReady) {
+    if (load_->progress < SceneLoad::kReady) {
         load_->progress = SceneLoad::kReady;
     } else if (load_->allowActivation && !Runtime::Current().IsPaused()) {
         const auto load = std::exchange(load_, nullptr);

@@ -15,8 +15,6 @@ struct SceneDefinition {
     std::string name;
     /// Adds the scene's objects, on activation.
     std::function<void()> build;
-    /// Slow steps, such as generating models, that a background load runs beforehand, one a frame.
-    std::vector<std::function<void()>> preparations;
 };
 
 /// A background load. Its progress stops at `kReady` until activation is allowed.
@@ -40,7 +38,7 @@ public:
     int ActiveIndex() const { return activeIndex_; }
     std::string ActiveName() const { return activeIndex_ < 0 ? "" : SceneName(activeIndex_); }
 
-    /// The scene is activated at the end of a frame. This replaces any load under way.
+    /// The scene is activated at the start of a frame. This replaces any load under way.
     std::shared_ptr<SceneLoad> LoadInBackground(int index);
     /// Only between frames.
     void LoadNow(int index);
@@ -55,7 +53,6 @@ private:
     int activeIndex_ = -1;
     std::shared_ptr<SceneLoad> load_;
     int loadingIndex_ = 0;
-    std::size_t prepared_ = 0;
 };
 
 }  // namespace Engine

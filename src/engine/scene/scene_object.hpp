@@ -144,7 +144,6 @@ public:
     SceneObject& LookAt(Vec3 point, Vec3 up = kUp) { return SetRotation(LookRotation(point - Position(), up)); }
     /// Turns about its own axes.
     SceneObject& Rotate(Vec3 degrees) { return SetLocalRotation(glm::normalize(localRotation_ * FromEuler(degrees))); }
-    SceneObject& RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }

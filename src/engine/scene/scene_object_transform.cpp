@@ -28,11 +28,6 @@ SceneObject& SceneObject::SetRotation(Quat rotation) {
     return SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
-SceneObject& SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AroundAxis(axis, degrees);
-    return SetPosition(point + turn * (Position() - point)).SetRotation(glm::normalize(turn * Rotation()));
-}
-
 const Mat4& SceneObject::WorldMatrix() const {
     if (worldMatrixStale_) {
         const Mat4 local = ComposeMatrix(localPosition_, localRotation_, localScale_);

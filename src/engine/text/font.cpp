@@ -168,6 +168,4 @@ const GlyphPicture& Font::PictureOf(const Glyph& glyph) {
     return *glyph.picture;
 }
 
-Image Font::EmojiImage(const std::string& emoji) { return Rasterise(state_->faces[kEmojiFace].get(), emoji); }
-
 }  // namespace Engine

@@ -47,9 +47,6 @@ public:
     float CapHeight() const;
     const GlyphPicture& PictureOf(const Glyph& glyph);
 
-    /// One emoji at its native 136 x 128 pixels, for use as an icon.
-    Image EmojiImage(const std::string& emoji);
-
 private:
     Font();
 

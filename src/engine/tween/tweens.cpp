@@ -84,14 +84,6 @@ void KillOwnedBy(const Owner& owner) {
     ForEachOwnedBy(owner, [](TweenState& tween) { tween.Kill(); });
 }
 
-void PauseOwnedBy(const Owner& owner) {
-    ForEachOwnedBy(owner, [](TweenState& tween) { tween.SetPaused(true); });
-}
-
-void CompleteOwnedBy(const Owner& owner) {
-    ForEachOwnedBy(owner, [](TweenState& tween) { tween.Complete(); });
-}
-
 bool IsAnyPlaying(const Owner& owner) {
     bool playing = false;
     ForEachOwnedBy(owner, [&](TweenState& tween) { playing = playing || tween.IsPlaying(); });

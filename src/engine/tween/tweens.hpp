@@ -89,8 +89,6 @@ Tween ShakePosition(SceneObject& object, float strength, float duration, int vib
 
 void KillId(std::string_view id);
 void KillOwnedBy(const Owner& owner);
-void PauseOwnedBy(const Owner& owner);
-void CompleteOwnedBy(const Owner& owner);
 bool IsAnyPlaying(const Owner& owner);
 
 // These pass over protected tweens, and over those that a callback starts meanwhile.

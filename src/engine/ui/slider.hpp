@@ -16,8 +16,6 @@ public:
     float Value() const { return value_; }
     /// Clamped to the range.
     void SetValue(float value);
-    float MinValue() const { return min_; }
-    float MaxValue() const { return max_; }
     /// 0 to 1 unless set.
     void SetRange(float min, float max);
     /// How far along the range the value lies, from 0 to 1.

@@ -67,8 +67,6 @@ public:
     void SetAnchoredPosition(Vec2 position);
     void SetAnchoredX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
     void SetAnchoredY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
-    Vec2 AnchorMin() const { return anchorMin_; }
-    Vec2 AnchorMax() const { return anchorMax_; }
     /// Anchors that lie apart stretch the widget with its frame. The anchored position is kept.
     void SetAnchors(Vec2 min, Vec2 max);
     bool IsStretched(int axis) const { return anchorMin_[axis] != anchorMax_[axis]; }

@@ -36,10 +36,6 @@ Tween Tint(Label& label, Color color, float duration) {
     return ToProperty(label, &Label::GetColor, &Label::SetColor, color, duration);
 }
 
-Tween MoveAnchored(Widget& widget, Vec2 position, float duration) {
-    return ToProperty(widget, &Widget::AnchoredPosition, &Widget::SetAnchoredPosition, position, duration);
-}
-
 Tween MoveAnchoredX(Widget& widget, float x, float duration) {
     const auto get = [&widget] { return widget.AnchoredPosition().x; };
     return To(widget, get, std::bind_front(&Widget::SetAnchoredX, &widget), x, duration);
@@ -60,10 +56,6 @@ Tween Fill(Picture& picture, float amount, float duration) {
 
 Tween Slide(Slider& slider, float value, float duration) {
     return ToProperty(slider, &Slider::Value, &Slider::SetValue, value, duration);
-}
-
-Tween Scroll(ScrollView& view, float offset, float duration) {
-    return ToProperty(view, &ScrollView::Offset, &ScrollView::SetOffset, offset, duration);
 }
 
 }  // namespace Engine::Tweens

@@ -21,7 +21,6 @@ Tween Fade(Label& label, float alpha, float duration);
 Tween Tint(Picture& picture, Color color, float duration);
 Tween Tint(Label& label, Color color, float duration);
 
-Tween MoveAnchored(Widget& widget, Vec2 position, float duration);
 /// One coordinate only; the other stays free.
 Tween MoveAnchoredX(Widget& widget, float x, float duration);
 Tween MoveAnchoredY(Widget& widget, float y, float duration);
@@ -29,6 +28,5 @@ Tween Resize(Widget& widget, Vec2 size, float duration);
 
 Tween Fill(Picture& picture, float amount, float duration);
 Tween Slide(Slider& slider, float value, float duration);
-Tween Scroll(ScrollView& view, float offset, float duration);
 
 }  // namespace Engine::Tweens

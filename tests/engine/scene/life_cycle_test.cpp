@@ -111,18 +111,16 @@ TEST_F(LifeCycle, AnOverlayPausesTheGameUntilItEnds) {
 TEST_F(LifeCycle, ABackgroundLoadIsHeldAndSparesKeptObjects) {
     auto& loader = Service<SceneLoader>();
     Ref<SceneObject> kept, dropped;
-    int prepared = 0;
     loader.Register({"loading", [&] {
                          (kept = AddObject("kept"))->KeepAcrossScenes();
                          dropped = AddObject("dropped");
                      }});
-    loader.Register({"main", [&] { Record(AddObject("a")); }, {[&] { ++prepared; }}});
+    loader.Register({"main", [&] { Record(AddObject("a")); }});
     runtime->Start();
     const auto load = loader.LoadInBackground(1);
     load->allowActivation = false;
     RunFrames(10);
     EXPECT_EQ(load->progress, SceneLoad::kReady);
-    EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(dropped);
     load->allowActivation = true;
     RunFrames();

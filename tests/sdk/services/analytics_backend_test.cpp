@@ -223,7 +223,7 @@ TEST_F(AnalyticsBackendTest, ALongPauseOpensANewSession) {
 
 TEST_F(AnalyticsBackendTest, ScenesAndSlowFramesAreReported) {
     auto& scenes = Service<SceneLoader>();
-    for (const char* name : {"Loading", "Main"}) scenes.Register({name, [] {}, {}});
+    for (const char* name : {"Loading", "Main"}) scenes.Register({name, [] {}});
     scenes.LoadNow(0);
     Start();
     RunSeconds(15.5);

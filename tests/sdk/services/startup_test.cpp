@@ -148,8 +148,7 @@ TEST_F(StartupTest, ManualStartWaitsForItsCallAndRunsOnce) {
 
 TEST_F(StartupTest, WaitsForTheSplashAndThenLeavesThePrivacyScene) {
     auto& scenes = Service<SceneLoader>();
-    for (const char* name : {"Tavrin Games DataPrivacy Scene", "Main", "TavrinSplash"})
-        scenes.Register({name, [] {}, {}});
+    for (const char* name : {"Tavrin Games DataPrivacy Scene", "Main", "TavrinSplash"}) scenes.Register({name, [] {}});
     runtime->Start();
     RunSeconds(10);
     EXPECT_FALSE(Bridge().IsPreInitializationCompleted());
