@@ -207,6 +207,8 @@ TEST_F(Runner, AFingerSwingsTheCameraRoundThePrizeButNeverUnderIt) {
     driver->Wait(6);
     const SceneObject& camera = *LiveLevel().sellKeepCameraTransform;
     const float yaw = camera.Euler().y;
+    UIManager& ui = *Hub().uiManager;
+    ASSERT_EQ(ui.moneyCanvas->alpha, 1);
     driver->Down(kOnTheRoad);
     driver->Move({0.7f, 0.1f});
     driver->Up();
@@ -214,6 +216,8 @@ TEST_F(Runner, AFingerSwingsTheCameraRoundThePrizeButNeverUnderIt) {
     EXPECT_GT(AngleBetween(yaw, camera.Euler().y), 10);
     EXPECT_NEAR(camera.Euler().x, 10, 0.01);
     EXPECT_NEAR(glm::distance(camera.Position(), Prize().Object().Position()), 40, 0.01);
+    EXPECT_EQ(ui.moneyCanvas->alpha, 1) << "The counters stay while the prize is looked at";
+    EXPECT_EQ(ui.networthCanvas->alpha, 1);
 }
 
 TEST_F(Runner, EveryLineOfTheBotGoesRoundTheSlotMachine) {

@@ -64,11 +64,12 @@ bool PlayerController::AcceptsTouch() {
 }
 
 void PlayerController::OnTouchBegan(TouchInput) {
-    // A replaced level is hidden at once, but lives to the end of its frame.
-    if (!IsRunning() || !AcceptsTouch()) return;
+    // A replaced level is hidden at once, but lives to the end of its frame. After the finish a touch turns the camera
+    // round the prize, and the level end's counters stay in view.
+    if (!IsRunning() || gameEnded || !AcceptsTouch()) return;
     UIManager& ui = *Hub().uiManager;
     ui.FadeOutUpgradeButtons();
-    if (!gameStarted && !gameEnded) StartRun();
+    if (!gameStarted) StartRun();
     gameStarted = true;
     ui.moneyCanvas->alpha = 0;
     ui.networthCanvas->alpha = 0;
