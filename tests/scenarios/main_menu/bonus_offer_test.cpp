@@ -65,6 +65,15 @@ TEST_F(BonusOffer, TakesAWholeVideoAndShowsTheWayOutAfterItsDelay) {
     EXPECT_EQ(Choices(), "");
 }
 
+TEST_F(BonusOffer, AnEndlessDelayBeforeTheWayOutIsLoggedAndNotKept) {
+    expectErrors = true;
+    BeginAfterTheFreeOne(R"({"BONUS_LEVEL_SKIPBUTTON": 2147483647})");
+    Do("until valueButton");
+    LoadLevel(5);
+    EXPECT_EQ(Choices(), "video decline");
+    EXPECT_GT(Do("stats").Get<int>("errors"), 0);
+}
+
 TEST_F(BonusOffer, TakesOneTicketInPlaceOfTheVideo) {
     BeginAfterTheFreeOne();
     Run("set AdTicket 2; until valueButton");

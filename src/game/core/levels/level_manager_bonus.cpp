@@ -7,6 +7,7 @@
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/ui/effects/random_video_selector.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
@@ -14,6 +15,16 @@
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 
 namespace Game {
+namespace {
+
+/// Seconds before the offer can be declined. A longer wait could leave a player who gets no video with no way on.
+float SkipButtonDelay() {
+    constexpr int kLongest = 60;
+    return static_cast<float>(
+        InRange("BONUS_LEVEL_SKIPBUTTON", DVR::BONUS_LEVEL_SKIPBUTTON(), {.min = 0, .max = kLongest, .fallback = 0}));
+}
+
+}  // namespace
 
 void LevelManager::OnStart() {
     const bool movingPreview = Ostrand::Config::Initialized() && DVR::BONUS_LEVEL_GIF();
@@ -42,7 +53,7 @@ void LevelManager::ShowBonusLevelPanel() {
     if (forVideo) TavrinCorvel::Analytics::RewardedAdSuggested("Bonus_Level_Reward");
     if (forVideo || !firstTimeBonusLevelFree) {
         // Protected, because it may be the only way on.
-        Tweens::DelayedCall(*this, DVR::BONUS_LEVEL_SKIPBUTTON(), [this] { ActivateNoThanksButton(); }).Protected();
+        Tweens::DelayedCall(*this, SkipButtonDelay(), [this] { ActivateNoThanksButton(); }).Protected();
     }
 }
 
