@@ -5,6 +5,7 @@
 #include "engine/render/environment.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/meta/time_race/time_race_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "scenes/screen_fixture.hpp"
 
@@ -117,6 +118,23 @@ TEST_F(LevelLoop, ALossShowsAtOnceAndAGainCountsUpAfterAPause) {
     EXPECT_NE(money.Text(), "$10K");
     driver->Wait(0.5);
     EXPECT_EQ(money.Text(), "$10K");
+}
+
+TEST_F(LevelLoop, ATimeRaceRewardShowsTheMoneyForThreeSecondsUnlessItWasShownAlready) {
+    Start();
+    SceneObject& counter = Hub().uiManager->moneyCanvas->Object();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        counter.SetActive(shown);
+        const float money = Economy().GlobalMoney();
+        Hub().timeRaceManager->onRewarded(500);
+        EXPECT_EQ(Economy().GlobalMoney(), money + 500);
+        EXPECT_TRUE(counter.IsActiveSelf());
+        driver->Wait(2.9);
+        EXPECT_TRUE(counter.IsActiveSelf());
+        driver->Wait(0.2);
+        EXPECT_EQ(counter.IsActiveSelf(), shown);
+    }
 }
 
 TEST_F(LevelLoop, AShowroomSaleNeverLeavesTheNetWorthBelowZero) {
