@@ -139,6 +139,19 @@ TEST_F(AcrossFeatures, EachScreenAsksForItsOwnInterstitial) {
     EXPECT_EQ(AdAfterTap("noThanksButton"), "NoThanks_Inter");
 }
 
+TEST_F(AcrossFeatures, ClosingACarViewBringsAnInterstitialOnlyFromTheThirdLevelOn) {
+    Begin(R"({"IS_TIMER_DAY_ONE": 1, "IS_META_WALKING_INT": 0, "RATING_LAUNCH_FIRST_LEVEL_DELAY": 0})");
+    Hub().Object().FindDescendant("ShowroomTutorial")->Destroy();
+    for (const auto& [levelsPlayed, placement] : {std::pair{1, ""}, {2, "CustomizationCloseButtonClicked"}}) {
+        Hub().levelManager->loopingLevelIndex = levelsPlayed;
+        AdAfterTap("showroomButton");
+        Playtest::WalkTo(*driver, "Podium");
+        driver->Tap("viewCarButton");
+        EXPECT_EQ(AdAfterTap("closeCustomizationButton"), placement) << levelsPlayed;
+        AdAfterTap("showroomExitButton");
+    }
+}
+
 TEST_F(AcrossFeatures, ALevelLoadStrandsNeitherTheCoverNorACounter) {
     Begin("{}");
     UIManager& ui = *Hub().uiManager;

@@ -195,6 +195,32 @@ TEST_F(ShowroomScene, TheWalkerResumesWhereItStoodAndRidesUntilTheNextEntry) {
     EXPECT_TRUE(driver->Find("unlockButton"));
 }
 
+TEST_F(ShowroomScene, GuideArrowsLeadAFirstVisitorToTheFirstCarUntilACarIsViewed) {
+    Begin();
+    const UIManager& ui = *Hub().uiManager;
+    const auto arrowsShown = [&ui] {
+        return std::ranges::all_of(
+            std::array{ui.tutorialAnimatedArrow1, ui.tutorialAnimatedArrow2, ui.tutorialAnimatedArrow3},
+            [](const Ref<SceneObject>& arrow) { return arrow->IsActiveSelf(); });
+    };
+    Enter();
+    EXPECT_FALSE(arrowsShown()) << "with nothing on the first podium";
+    WalkTo(*driver, "Exit");
+
+    Own({"1;0;-1;-1;-1"});
+    Enter();
+    EXPECT_TRUE(arrowsShown());
+    WalkTo(*driver, "Podium");
+    driver->Tap("viewCarButton");
+    driver->Wait(0.6);
+    EXPECT_FALSE(arrowsShown());
+    driver->Tap("closeCustomizationButton");
+    driver->Wait(0.6);
+    WalkTo(*driver, "Exit");
+    Enter();
+    EXPECT_FALSE(arrowsShown()) << "once a car has been viewed";
+}
+
 TEST_F(ShowroomScene, TheSpecialCarKeepsItsPartsUntilItIsSoldAndThenLosesThemAll) {
     Begin();
     Store().SetInt("SpecialCar_TotalRewardWatch", 2);

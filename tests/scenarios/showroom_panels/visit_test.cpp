@@ -1,3 +1,4 @@
+#include "engine/storage/files.hpp"
 #include "scenarios/showroom_panels/panels_scenario.hpp"
 
 namespace {
@@ -18,6 +19,22 @@ TEST_F(ShowroomVisit, LeadsBackToTheSameLevelAndReportsItsLength) {
     EXPECT_EQ(Text("levelText"), "LEVEL 2");
     EXPECT_FALSE(IsVisible("selectMaleButton"));
     DriveTo("sellButton");
+}
+
+TEST_F(ShowroomVisit, AVisitCutShortByQuittingIsReportedOnlyIfItLastedHalfASecond) {
+    Begin({});
+    const auto reports = [this] {
+        const std::string log = Engine::Files::Read(dataDirectory.Path() / "analytics.jsonl");
+        return std::ranges::count(Engine::Split(log, '\n'), true, [](const std::string& line) {
+            return line.find(R"("name":"Showroom_Session:level_2_)") != std::string::npos;
+        });
+    };
+    for (const auto& [seconds, reported] : {std::pair{0.4, 0}, {0.6, 1}}) {
+        Do("tap showroomButton");
+        Do(fmt::format("wait {}", seconds));
+        Quit();
+        EXPECT_EQ(reports(), reported) << seconds;
+    }
 }
 
 TEST_F(ShowroomVisit, TheGenderSwitchIsRememberedUnlessItIsTurnedOff) {
