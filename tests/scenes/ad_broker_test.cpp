@@ -171,6 +171,13 @@ TEST_F(AdBroker, IdleAndWalkingInterstitialsKeepTimersOfTheirOwn) {
     EXPECT_THAT(Play(5), IsEmpty());
 }
 
+TEST_F(AdBroker, AnIdlePeriodOfOneSecondOrLessLeavesTheRunnerWithoutIdleInterstitials) {
+    Start(R"({"RUNNER_IDLE_IS_TIMER": 1, "IS_TIMER_DAY_ONE": 0})");
+    Broker().EnableIdleIsTimer();
+    EXPECT_FALSE(Broker().idleInterEnabled);
+    EXPECT_THAT(Play(10), IsEmpty());
+}
+
 TEST_F(AdBroker, OnlyTheLatestRequestIsPaidOnceAndThatRestartsTheCooldown) {
     Store().SetInt("RewardCount", 39);
     Start(R"({"IS_TIMER_DAY_ONE": 2, "IS_TIMER_RVBASED_ENABLED": true, "IS_TIMER_RVBASED_TIMERS": "2_6_9_9_9"})");
