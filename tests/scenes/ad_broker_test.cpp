@@ -139,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Ads, AdCooldown,
                                            CooldownCase{"ManyVideos", kByVideos, 0, 0, 25, 20}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(AdBroker, GoingToTheBackgroundAndComingBackDateTheNextSessionsDay) {
+    Start();
+    const auto hoursSinceStamp = [] {
+        return DateTime::Now().SecondsSince(DateTime::Unpack(Store().GetString("DateTimeValue")).value()) / 3600;
+    };
+    const std::string longAgo = DateTime::Now().AddSeconds(-3600 * 50).Pack();
+    for (const bool background : {true, false}) {
+        Store().SetString("DateTimeValue", longAgo);
+        Runtime::Current().SetInBackground(background);
+        driver->RunFrame();
+        EXPECT_NEAR(hoursSinceStamp(), 0, 0.01) << background;
+    }
+}
+
 TEST_F(AdBroker, IdleAndWalkingInterstitialsKeepTimersOfTheirOwn) {
     Start(R"({"RUNNER_IDLE_IS_TIMER": 5, "IS_META_WALKING_INT": 4, "IS_TIMER_DAY_ONE": 0})");
     Broker().EnableIdleIsTimer();
@@ -155,6 +169,13 @@ TEST_F(AdBroker, IdleAndWalkingInterstitialsKeepTimersOfTheirOwn) {
     EXPECT_THAT(Play(2), ElementsAre("ShowroomWalkInter"));
     Broker().NotInShowroom();
     EXPECT_THAT(Play(5), IsEmpty());
+}
+
+TEST_F(AdBroker, AnIdlePeriodOfOneSecondOrLessLeavesTheRunnerWithoutIdleInterstitials) {
+    Start(R"({"RUNNER_IDLE_IS_TIMER": 1, "IS_TIMER_DAY_ONE": 0})");
+    Broker().EnableIdleIsTimer();
+    EXPECT_FALSE(Broker().idleInterEnabled);
+    EXPECT_THAT(Play(10), IsEmpty());
 }
 
 TEST_F(AdBroker, OnlyTheLatestRequestIsPaidOnceAndThatRestartsTheCooldown) {

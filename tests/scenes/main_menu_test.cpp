@@ -3,6 +3,8 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/localization/localization_manager.hpp"
+#include "game/showroom/cars/showroom_controller.hpp"
+#include "game/showroom/podiums/show_room_item.hpp"
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "scenes/run_fixture.hpp"
@@ -11,6 +13,7 @@ namespace {
 
 using namespace Game;
 using MainMenu = Testing::RunTest;
+using ::testing::ElementsAre;
 
 TEST_F(MainMenu, EveryMissionHasItsOwnKeysATextAndASlotThatHearsOfIt) {
     using enum DailyMissionType;
@@ -64,6 +67,32 @@ TEST_F(MainMenu, TheChosenGloveIsWornAtOnceAndByTheNextRunner) {
     Hub().levelManager->LoadFromStart();
     driver->Wait(0.1);
     EXPECT_TRUE(isWorn(4));
+}
+
+TEST_F(MainMenu, DesignEventsEndWithTheTagOfTheLevelBeingPlayed) {
+    Start();
+    LevelManager& levels = *Hub().levelManager;
+    Hub().uiManager->EnableUpgradeButtons();
+    const std::tuple<int, bool, int, const char*> cases[] = {
+        {7, true, 1, "SettingsButtonClicked:bonus_level_8_2"},
+        {2, false, 1, "SettingsButtonClicked:level_3"},
+    };
+    for (const auto& [played, bonus, bonusIndex, name] : cases) {
+        levels.loopingLevelIndex = played;
+        levels.isBonusLevel = bonus;
+        levels.selectedBonusLevelIndex = bonusIndex;
+        driver->TakeEventNames();
+        driver->Tap("settingsButton");
+        EXPECT_THAT(driver->TakeEventNames(), ElementsAre(name));
+        driver->Tap("closeSettingsButton");
+    }
+
+    const auto& podiums = Hub().showroomController->showroomItems;
+    const auto empty = std::ranges::find_if(podiums, [](const auto& podium) { return podium->IsEmpty(); });
+    ASSERT_NE(empty, podiums.end());
+    Hub().uiManager->interactedShowroomItem = *empty;
+    UIManager::ShowroomCarRelatedAnalytics("ViewCarButtonClicked");
+    EXPECT_THAT(driver->TakeEventNames(), ElementsAre("ViewCarButtonClicked:level_3:_0"));
 }
 
 }  // namespace
