@@ -15,6 +15,8 @@
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/walk_bot.hpp"
 #include "scenes/run_fixture.hpp"
+#include "sdk/services/remote_variables/dvr_collection.hpp"
+#include "sdk/services/remote_variables/dynamic_variable.hpp"
 
 namespace {
 
@@ -193,6 +195,20 @@ TEST_F(ShowroomScene, TheWalkerResumesWhereItStoodAndRidesUntilTheNextEntry) {
     EXPECT_LT(glm::distance(Walker().Segway->Position(), parked), 0.01f);
     WalkTo(*driver, "Segway");
     EXPECT_TRUE(driver->Find("unlockButton"));
+}
+
+TEST_F(ShowroomScene, TheWalkerTakesAUsableSpeedRaiseOnEachEntryAndNoOther) {
+    Begin();
+    const float own = Walker().charInitialSpeed;
+    // The raise, and the share of the walker's own speed that comes of it.
+    for (const auto& [raise, share] :
+         {std::pair{50, 1.5f}, {300, 4.f}, {0, 1.f}, {-40, 1.f}, {301, 1.15f}, {1 << 30, 1.15f}}) {
+        Ostrand::DynamicVariable<int>::DvrCollection().AddOrSet("SHOWROOM_WALK_SPEED_INCREASE", raise);
+        Enter();
+        EXPECT_FLOAT_EQ(Walker().RunSpeed, own * share) << raise;
+        WalkTo(*driver, "Exit");
+    }
+    expectedErrors = 2;
 }
 
 TEST_F(ShowroomScene, TheSpecialCarKeepsItsPartsUntilItIsSoldAndThenLosesThemAll) {
