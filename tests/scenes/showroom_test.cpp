@@ -197,6 +197,30 @@ TEST_F(ShowroomScene, TheWalkerResumesWhereItStoodAndRidesUntilTheNextEntry) {
     EXPECT_TRUE(driver->Find("unlockButton"));
 }
 
+TEST_F(ShowroomScene, AViewedCarFlashesItsHeadlampsOntoItsPlateOnceASecond) {
+    Begin();
+    Own({"1;2;-1;-1;-1"});
+    Enter();
+    WalkTo(*driver, "Podium");
+    driver->Tap("viewCarButton");
+    ShowroomCarEntity& car = CarOn(0);
+    const auto lit = [&car] {
+        return std::ranges::all_of(car.blinkerPointLights, [](const auto& light) { return light->IsActive(); });
+    };
+    const auto dark = [&car] {
+        return std::ranges::none_of(car.blinkerPointLights, [](const auto& light) { return light->IsActive(); });
+    };
+    ASSERT_FALSE(car.blinkerPointLights.empty());
+    for (int flash = 0; flash < 2; ++flash) {
+        ASSERT_TRUE(driver->RunUntil(lit, 1.1));
+        ASSERT_TRUE(driver->RunUntil(dark, 0.6));
+    }
+
+    driver->Tap("closeCustomizationButton");
+    driver->Wait(1.5);
+    EXPECT_TRUE(dark());
+}
+
 TEST_F(ShowroomScene, TheWalkerTakesAUsableSpeedRaiseOnEachEntryAndNoOther) {
     Begin();
     const float own = Walker().charInitialSpeed;
