@@ -15,6 +15,8 @@
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/walk_bot.hpp"
 #include "scenes/run_fixture.hpp"
+#include "sdk/services/remote_variables/dvr_collection.hpp"
+#include "sdk/services/remote_variables/dynamic_variable.hpp"
 
 namespace {
 
@@ -219,6 +221,44 @@ TEST_F(ShowroomScene, GuideArrowsLeadAFirstVisitorToTheFirstCarUntilACarIsViewed
     WalkTo(*driver, "Exit");
     Enter();
     EXPECT_FALSE(arrowsShown()) << "once a car has been viewed";
+}
+
+TEST_F(ShowroomScene, AViewedCarFlashesItsHeadlampsOntoItsPlateOnceASecond) {
+    Begin();
+    Own({"1;2;-1;-1;-1"});
+    Enter();
+    WalkTo(*driver, "Podium");
+    driver->Tap("viewCarButton");
+    ShowroomCarEntity& car = CarOn(0);
+    const auto lit = [&car] {
+        return std::ranges::all_of(car.blinkerPointLights, [](const auto& light) { return light->IsActive(); });
+    };
+    const auto dark = [&car] {
+        return std::ranges::none_of(car.blinkerPointLights, [](const auto& light) { return light->IsActive(); });
+    };
+    ASSERT_FALSE(car.blinkerPointLights.empty());
+    for (int flash = 0; flash < 2; ++flash) {
+        ASSERT_TRUE(driver->RunUntil(lit, 1.1));
+        ASSERT_TRUE(driver->RunUntil(dark, 0.6));
+    }
+
+    driver->Tap("closeCustomizationButton");
+    driver->Wait(1.5);
+    EXPECT_TRUE(dark());
+}
+
+TEST_F(ShowroomScene, TheWalkerTakesAUsableSpeedRaiseOnEachEntryAndNoOther) {
+    Begin();
+    const float own = Walker().charInitialSpeed;
+    // The raise, and the share of the walker's own speed that comes of it.
+    for (const auto& [raise, share] :
+         {std::pair{50, 1.5f}, {300, 4.f}, {0, 1.f}, {-40, 1.f}, {301, 1.15f}, {1 << 30, 1.15f}}) {
+        Ostrand::DynamicVariable<int>::DvrCollection().AddOrSet("SHOWROOM_WALK_SPEED_INCREASE", raise);
+        Enter();
+        EXPECT_FLOAT_EQ(Walker().RunSpeed, own * share) << raise;
+        WalkTo(*driver, "Exit");
+    }
+    expectedErrors = 2;
 }
 
 TEST_F(ShowroomScene, TheSpecialCarKeepsItsPartsUntilItIsSoldAndThenLosesThemAll) {

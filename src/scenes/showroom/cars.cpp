@@ -2,6 +2,7 @@
 #include "art/cars/car_model.hpp"
 #include "art/cars/part_catalog.hpp"
 #include "art/showroom/podiums.hpp"
+#include "engine/render/light.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/when_first_shown.hpp"
 #include "game/showroom/cars/showroom_car.hpp"
@@ -32,6 +33,16 @@ ShowroomCarEntity& BuildShowroomCar(SceneObject& parent, int modelId) {
     car.spoilerList = model.spoilers;
     car.blinkerFarRenderers = model.lamps;
     car.blinkerSemiSpheres = model.lampGlows;
+    // The headlamps light the plate in front of them while they flash. The first two halos are theirs.
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& lamp = model.lampGlows.at(i)->AddChild("blinkerPointLight", Vec3(0, 0, 0.6f));
+        auto& light = lamp.Add<Light>();
+        light.kind = Light::Kind::Point;
+        light.color = Color::Hex(0xfff0b8);
+        light.intensity = 2;
+        light.range = 2.5f;
+        car.blinkerPointLights.push_back(lamp);
+    }
     car.blinkerDefaultColor = kLampsOff;
     car.blinkerLitColor = kLampsOn;
     return car;

@@ -82,7 +82,8 @@ protected:
 TEST_F(SellOffer, ComesOnEveryThirdEntryAndPaysOnlyForAWholeVideo) {
     Begin({"1;0;-1;-1;-1"}, 0, kOffersOn + R"("CAR_VALUE_MULTIPLIER": 3,)");
     ASSERT_TRUE(EnterThreeTimes());
-    EXPECT_EQ(Text("offeredFinalPriceText"), "$16K");
+    // $8K doubled, and tripled as every sale from the showroom is: what the accepted offer pays below.
+    EXPECT_EQ(Text("offeredFinalPriceText"), "$48K");
     Do("tap declineSellCarButton");
     Do("walk showroomItems");
     Do("tap showroomExitButton");

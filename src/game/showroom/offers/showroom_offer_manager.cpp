@@ -2,6 +2,7 @@
 
 #include "engine/text/numbers.hpp"
 #include "game/core/ads/ad_manager.hpp"
+#include "game/core/avatar/value_bands.hpp"
 #include "game/core/economy/economy_manager.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/localization/localization_manager.hpp"
@@ -47,7 +48,8 @@ void ShowroomOfferManager::ShowSellCarOffer() {
     carIcon->SetSprite(carIcons.at(offeredCar_->carModelID));
     carBoostedPrice = offeredCar_->GetCustomizedCarPrice() * priceMultiplier;
     offerText->SetText(Localized("SELL_FOR_MORE", {FormatFloat(priceMultiplier)}));
-    offeredFinalPriceText->SetText(EconomyManager::GetFormattedString(carBoostedPrice));
+    // What the sale will pay, as the sell buttons of the car view show it.
+    offeredFinalPriceText->SetText(EconomyManager::GetFormattedString(carBoostedPrice * CarValueMultiplier()));
     TurnToOfferedCar();
     Hub().showroomCharReference->movementEnabled = false;
 }

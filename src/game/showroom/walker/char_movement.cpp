@@ -32,6 +32,14 @@ float CameraZoom() {
     return 1 + static_cast<float>(percent) / 100;
 }
 
+/// In percent; 0 keeps the scene's speed.
+int WalkingSpeedRaise() {
+    const int percent = DVR::SHOWROOM_WALK_SPEED_INCREASE();
+    if (percent < 1) return 0;
+    // Far faster, the walker could cross an area between two physics steps and never be seen in it.
+    return InRange("SHOWROOM_WALK_SPEED_INCREASE", percent, {.min = 1, .max = 300, .fallback = 15});
+}
+
 }  // namespace
 
 // The hub parks the walker as it starts, so the places have to be taken before that.
@@ -73,9 +81,8 @@ void CharMovement::LeanOnSegway() {
 void CharMovement::EnableCharMovement(bool fromMain) {
     Hub().dailyMissionManager->ProgressMetaMission(1, DailyMissionType::GoToShowroom);
     Hub().adManager->idleInterEnabled = false;
-    if (const int raise = DVR::SHOWROOM_WALK_SPEED_INCREASE(); raise >= 1) {
-        DefaultRunSpeed = charInitialSpeed * (static_cast<float>(raise) + 100) / 100;
-    }
+    // From the scene's speed each time, so that entries don't compound, and a raise that is withdrawn is undone.
+    DefaultRunSpeed = charInitialSpeed * (static_cast<float>(WalkingSpeedRaise()) + 100) / 100;
     if (characterCamera->IsActiveSelf()) ResumeAt(Object().Position());
     // Before the rest, because this opens the hall, and the first opening builds the figures.
     SetControlsShown(true);
