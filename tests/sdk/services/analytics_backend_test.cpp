@@ -185,7 +185,7 @@ TEST_F(AnalyticsBackendTest, AFullStorageSaysSoOnceAndTakesEventsAgainWhenAFileH
     EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Failed events storage is full.")));
 }
 
-TEST_F(AnalyticsBackendTest, ADiskThatRefusesIsToldApartFromAFullStorage) {
+TEST_F(AnalyticsBackendTest, ADiskThatRefusesIsToldApartFromAFullStorageOrATakenName) {
     Files::Replace(Folder(), "A file where the folder should be");
     EventStorage storage(Tavrin::IFileSystem::Default());
     storage.Write({SystemAnalyticsEvent("A", {})});
@@ -194,6 +194,14 @@ TEST_F(AnalyticsBackendTest, ADiskThatRefusesIsToldApartFromAFullStorage) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(cannotOpen, "Failed events storage is closed. 1 event will be lost!", cannotOpen,
                             "File writer failed to open, if the session terminates 2 events will be lost."));
+
+    // A name that something else has taken is only passed over.
+    std::filesystem::remove(Folder());
+    std::filesystem::create_directories(File(1));
+    EventStorage another(Tavrin::IFileSystem::Default());
+    another.WriteNow({SystemAnalyticsEvent("Kept", {})});
+    EXPECT_THAT(StoredIn(2), ElementsAre("Kept"));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(AnalyticsBackendTest, FiveEventsFlyAtOnceAndQuittingStoresThemWithTheRest) {

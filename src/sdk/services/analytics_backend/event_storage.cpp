@@ -112,7 +112,11 @@ void EventStorage::CloseWriter() {
 std::optional<std::string> EventStorage::UnusedFile() {
     for (int number = 1; number <= kMostFiles; ++number) {
         const std::string file = fmt::format("{}/events_{}.json", directory_, number);
-        if (!fileSystem_.FileExists(file)) return file;
+        // A folder of that name would refuse every event sent its way, so it is passed over like a file.
+        std::error_code unknown;
+        if (!fileSystem_.FileExists(file) && !std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) {
+            return file;
+        }
     }
     return std::nullopt;
 }
