@@ -1,5 +1,7 @@
 #include "playtest/driver.hpp"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -105,7 +107,20 @@ void Driver::Tap(std::string_view name, int index) {
 bool Driver::CloseAnyAd() {
     if (!Runtime::Current().IsCovered()) return false;
     if (fingerDown_) Up();
-    Tap("adCloseButton");
+    // A placeholder ad closes once it has run its course; a test ad's page at once, a video's by paying its reward.
+    constexpr std::array<const char*, 3> kWaysOut{"adCloseButton", "grant-reward-button", "close-button"};
+    const char* wayOut = kWaysOut.front();
+    RunUntil(
+        [&] {
+            const auto found = std::ranges::find_if(kWaysOut, [&](const char* name) {
+                const auto widget = Find(name);
+                return widget && widget->tappable;
+            });
+            if (found != kWaysOut.end()) wayOut = *found;
+            return found != kWaysOut.end();
+        },
+        10);
+    Tap(wayOut);
     return true;
 }
 

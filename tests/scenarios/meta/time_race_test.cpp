@@ -148,11 +148,21 @@ TEST_F(TimeRace, BadSettingsAndADamagedSaveAreLoggedAndTheRaceStillRuns) {
     Do(R"(set TimeRace_LastSavedTime "yesterday")");
     Do(R"(set TimeRace_PlayerName_0 "Mila")");
     Do("set TimeRace_PlayerSpriteIndex_0 99");
+    Do("set TimeRace_PlayerName_1 7");
     Do("tap timeRaceButton");
     Do("wait 0.5");
     EXPECT_EQ(Text("raceTexts", 1), "x20");
     EXPECT_EQ(Widgets("nameText").size(), 5u);
-    EXPECT_EQ(Do("stats").Get<int>("errors"), 5);
+    EXPECT_EQ(Do("stats").Get<int>("errors"), 6);
+}
+
+TEST_F(TimeRace, AStateSavedAsTheWrongTypeIsLoggedAndTheRaceComesAtItsLevel) {
+    expectErrors = true;
+    GoToLevel(2);
+    Do("set TimeRace_State 7");
+    Do("until startRaceButton");
+    EXPECT_EQ(State(), "Ready");
+    EXPECT_EQ(Do("stats").Get<int>("errors"), 1);
 }
 
 }  // namespace

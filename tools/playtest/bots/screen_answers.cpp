@@ -40,6 +40,8 @@ std::span<const ScreenAnswer> ScreenAnswers() {
         // Over the game
         {"consentAcceptButton"},
         {"adCloseButton"},
+        {"grant-reward-button"},
+        {"close-button"},
         {"closeSettingsButton"},
 
         // Rate-us, the missions and the gift of a ticket

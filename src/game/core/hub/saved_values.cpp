@@ -28,6 +28,10 @@ float Amount(std::string_view key) {
     return Read<float>(key, [](float value) { return std::isfinite(value); }).value_or(0);
 }
 
+std::string Text(std::string_view key, std::string fallback) {
+    return Read<std::string>(key, [](const std::string&) { return true; }).value_or(std::move(fallback));
+}
+
 std::optional<DateTime> Date(std::string_view key) {
     const auto text = Read<std::string>(key, [](const std::string& packed) { return DateTime::Unpack(packed); });
     return text ? DateTime::Unpack(*text) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/date_time.hpp"
@@ -18,6 +19,7 @@ inline constexpr int kMostCount = std::numeric_limits<int>::max() - 1;
 int Int(std::string_view key, int fallback = 0, int min = 0, int max = kMostCount);
 /// Any finite float; 0 when absent.
 float Amount(std::string_view key);
+std::string Text(std::string_view key, std::string fallback = "");
 std::optional<DateTime> Date(std::string_view key);
 /// Stores the current local date and time, packed.
 void StampNow(std::string_view key);

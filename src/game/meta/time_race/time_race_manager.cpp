@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 6> kStateNames{"None", "Waiting", "Ready"
 constexpr int kPodiumPlaces = 3;
 
 TimeRaceState LoadState() {
-    const std::string name = Store().GetString(kStateKey, "Waiting");
+    const std::string name = Saved::Text(kStateKey, "Waiting");
     const int index = Tavrin::ArrayExtensionMethods::IndexOfItem(kStateNames, name);
     if (index > 0) return static_cast<TimeRaceState>(index);
     Log::Error("The saved time race state \"{}\" is not valid; the race waits.", name);

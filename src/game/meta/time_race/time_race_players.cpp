@@ -55,7 +55,7 @@ std::optional<TimeRacePlayers> LoadPlayers(const std::string& playerName, const 
     bool foundLocalPlayer = false;
     for (std::size_t place = 0; place <= sprites.size() && Store().HasKey(Key("Name", place)); ++place) {
         TimeRacePlayer& player = *players.emplace_back(std::make_shared<TimeRacePlayer>());
-        player.Name = Store().GetString(Key("Name", place), "Player Name");
+        player.Name = Saved::Text(Key("Name", place), "Player Name");
         player.MinutesPerLevel = Saved::Int(Key("MinutesPerLevel", place), 0, Limits::min(), Limits::max());
         player.LevelsCompleted = Saved::Int(Key("LevelsCompleted", place));
         player.SpriteIndex = Saved::Int(Key("SpriteIndex", place), 0, 0, static_cast<int>(sprites.size()) - 1);
