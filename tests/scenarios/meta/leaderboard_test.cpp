@@ -103,4 +103,59 @@ TEST_F(LeaderboardStep, ACarCountsEvenIfTheScreenIsLeftAtOnce) {
     EXPECT_FALSE(IsVisible("leaderboards"));
 }
 
+/// How the program ends while a kept car is on the leaderboard: so many seconds after the keep, or after the boost.
+struct Ending {
+    const char* name;
+    float seconds;
+    bool killed = true;
+    bool boosted = false;
+};
+
+class EndedLeaderboardStep : public LeaderboardStep, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(EndedLeaderboardStep, TheCarCountsOnceAcrossRestarts) {
+    const Ending& ending = GetParam();
+    const int price = static_cast<int>(DriveTo("keepButton"));
+    Do("tap keepButton");
+    if (ending.boosted) {
+        Do("tap boostScoreButton");
+        Do("tap adCloseButton");
+    }
+    const int counted = ending.boosted ? 3 * price : price;
+    if (ending.killed) {
+        Do(fmt::format("kill {}", ending.seconds));
+        DoUntilKilled("wait 10");
+    } else {
+        Do(fmt::format("wait {}", ending.seconds));
+        Quit();
+    }
+
+    Do("until levelText");
+    EXPECT_EQ(Score(), counted);
+    EXPECT_EQ(Saved<int>("GarageValueLeaderboardPending"), std::nullopt);
+    Quit();
+    Do("wait 1");
+    EXPECT_EQ(Score(), counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndedLeaderboardStep,
+                         ::testing::Values(Ending{"KilledAtOnce", 0}, Ending{"KilledInThePause", 1.2f},
+                                           Ending{"KilledJustBeforeTheCount", 1.95f},
+                                           Ending{"KilledJustAfterTheCount", 2.05f}, Ending{"KilledOnceCounted", 5},
+                                           Ending{"QuitInThePause", 1, false}, Ending{"QuitOnceCounted", 5, false},
+                                           Ending{"KilledInThePauseAfterABoost", 1, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LeaderboardStep, PointsCountedAtAStartStayWithTheBoard) {
+    const int first = static_cast<int>(DriveTo("keepButton"));
+    Do("tap keepButton");
+    Do("kill 1");
+    DoUntilKilled("wait 10");
+    // The same level comes again, and its car is owned already.
+    Do("set CarList null");
+    const int second = Keep();
+    Do("wait 4");
+    EXPECT_EQ(Score(), first + second);
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ float Finite(float amount) {
 
 void EconomyManager::OnStart() {
     GiveInitialMoney();
+    CountPendingLeaderboardScore();
     UpdateMoney();
     UpdateNetWorth();
     noThanksButton->OnClick(*this, &EconomyManager::NoThanksButtonClicked);

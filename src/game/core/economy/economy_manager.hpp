@@ -71,6 +71,9 @@ private:
     void Sell(float carPrice, float worthLost);
     void ReportShowroomValue() const;
     Routine UpdateAndShowLeaderboard();
+    /// Adds to the score the prices that a leaderboard step had saved but not yet counted when the program last
+    /// ended. Runs at start, before the leaderboard has read the score.
+    void CountPendingLeaderboardScore();
     void ShowLeaderboardButtons(bool shown);
     /// The keep goes on, once.
     void CloseLeaderboard();
