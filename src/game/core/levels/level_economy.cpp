@@ -10,7 +10,7 @@ namespace Game {
 LevelEconomyItem LevelEconomy::GetNextEconomyItem() const {
     const int variant = DVR::LEVEL_SET_VARIANT();
     if (variant != 0 && variant != 1)
-        Log::Error("LEVEL_SET_VARIANT is {}, but must be 0 or 1; the level pays 0.", variant);
+        Log::Error("LEVEL_SET_VARIANT is {}, but must be 0 or 1; every gate of the level is 0.", variant);
     return ItemOf(variant, Hub().levelManager->currentLevelIndex);
 }
 
