@@ -32,7 +32,7 @@ protected:
 
     ~AdBroker() override {
         driver.reset();
-        EXPECT_EQ(Log::ErrorCount(), 0);
+        EXPECT_EQ(Log::ErrorCount(), expectedErrors);
     }
 
     void Start(std::string_view remoteValues = "{}") {
@@ -79,6 +79,7 @@ private:
 
 protected:
     std::optional<Playtest::Driver> driver;
+    int expectedErrors = 0;
 };
 
 TEST_F(AdBroker, ScreensGetAnInterstitialOnlyWhenItIsDueAndNothingHoldsItBack) {
@@ -169,6 +170,15 @@ TEST_F(AdBroker, IdleAndWalkingInterstitialsKeepTimersOfTheirOwn) {
     EXPECT_THAT(Play(2), ElementsAre("ShowroomWalkInter"));
     Broker().NotInShowroom();
     EXPECT_THAT(Play(5), IsEmpty());
+}
+
+TEST_F(AdBroker, ANegativeWalkingPeriodIsLoggedAndTheUsualOneTaken) {
+    Start(R"({"IS_META_WALKING_INT": -1, "IS_TIMER_DAY_ONE": 0})");
+    Broker().StartWalkingInter();
+    EXPECT_THAT(Play(19.5), IsEmpty());
+    EXPECT_THAT(Play(1), ElementsAre("ShowroomWalkInter"));
+    // Read at the start and again once the remote values are in.
+    expectedErrors = 2;
 }
 
 TEST_F(AdBroker, AnIdlePeriodOfOneSecondOrLessLeavesTheRunnerWithoutIdleInterstitials) {

@@ -10,6 +10,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using ::testing::HasSubstr;
 using Testing::IsLongRun;
 using Testing::ShortOrLong;
 namespace Files = Engine::Files;
@@ -120,6 +121,46 @@ TEST_P(EnduranceRemoteValues, TheGameIsPlayableWhateverAServerSends) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EnduranceRemoteValues, EnduranceRemoteValues::Shares());
+
+using EnduranceRemoteNumbers = BadDataScenario;
+
+TEST_P(EnduranceRemoteNumbers, OneThatMakesNoSenseIsLoggedAndTheGameGoesOn) {
+    // Each number that the game checks, at values that it can make nothing of.
+    const std::pair<const char*, std::vector<int>> numbers[] = {
+        {"BONUS_LEVEL_SKIPBUTTON", {-1, 61, INT_MAX}},
+        {"CAR_VALUE_MULTIPLIER", {0, INT_MIN}},
+        {"DIORAMA_START_LEVEL", {0, -3, 1000, INT_MAX}},
+        {"ENABLE_MUSIC_LIST", {-1, 1000}},
+        {"ENABLE_NEW_BACKGROUNDS", {-1, 1000}},
+        {"IS_META_WALKING_INT", {-1, INT_MIN}},
+        {"KEEP_BUTTON_SIZE", {101, INT_MAX}},
+        {"LEVEL_SET_VARIANT", {-1, 2, INT_MAX}},
+        {"RUNNER_CAMERA_ZOOM", {-100, INT_MAX}},
+        {"SHOP_FREE_REWARDS_TIMER", {0, -1, INT_MAX}},
+        {"SHOWROOM_WALK_SPEED_INCREASE", {301, INT_MAX}},
+        {"TA_CAMERA_ZOOM", {-90, INT_MIN}},
+        {"TIMERACE_START_FORESHADOW", {0, -1, 1000, INT_MAX}},
+    };
+    int caseNumber = 0;
+    for (const auto& [key, values] : numbers) {
+        for (const int value : values) {
+            if (!IsMine(caseNumber++)) continue;
+            Case(fmt::format("{} {}", key, value), [&] {
+                const std::size_t logStart = LogText().size();
+                Reinstall();
+                OverrideRemoteValues(Json{{key, value}}.dump());
+                SeedMidGame(9);
+                // So that the bonus offer asks for a video, and shows its way out after a delay.
+                Do("set FirstTimeBonusLevelOffered 1");
+                Do("set AdTicket 0");
+                ExpectPlayable();
+                EXPECT_THAT(LogText().substr(logStart), HasSubstr(fmt::format("error: {} is {},", key, value)));
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EnduranceRemoteNumbers, EnduranceRemoteNumbers::Shares());
 
 class EnduranceSaves : public BadDataScenario {
 protected:

@@ -91,6 +91,17 @@ TEST_F(DioramaScenario, TheButtonComesAtTheStartLevelWithWhatWasEarnedBefore) {
     EXPECT_THAT(Events(), IsSupersetOf({"Diorama_Forest:StepCompleted_1", "Diorama_Forest:StepCompleted_2"}));
 }
 
+TEST_F(DioramaScenario, AStartLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken) {
+    expectErrors = true;
+    UseSmallDioramas(true, 1000);
+    for (const char* key : {"CurrentLevel", "LoopingLevels"}) Do(fmt::format("set {} 3", key));
+    Do("until settingsButton");
+    EXPECT_FALSE(IsVisible("openDioramaButton"));
+    Do("play 1 sell");
+    EXPECT_TRUE(IsVisible("openDioramaButton"));
+    EXPECT_THAT(LogText(), HasSubstr("error: DIORAMA_START_LEVEL is 1000,"));
+}
+
 TEST_F(DioramaScenario, AClaimPaysOnceAndTheMenuKeepsItsCounter) {
     BuildFirstLevel();
     EXPECT_EQ(Text("chestRewardText"), "$250");

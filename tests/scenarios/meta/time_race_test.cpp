@@ -140,6 +140,16 @@ TEST_F(TimeRace, VideosMultiplyTheClaimAndPayForTheNextEntryWhichTheLastLevelCap
     Do("until keepRacingButton 1");
 }
 
+TEST_F(TimeRace, AnAnnouncementLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken) {
+    expectErrors = true;
+    Tune(R"(, "TIMERACE_START_FORESHADOW": 1000)");
+    StartRace(3);
+    Do("play 1 sell");
+    Do("tap timeRaceButton");
+    Do("until keepRacingButton");
+    EXPECT_THAT(LogText(), HasSubstr("error: TIMERACE_START_FORESHADOW is 1000,"));
+}
+
 TEST_F(TimeRace, BadSettingsAndADamagedSaveAreLoggedAndTheRaceStillRuns) {
     expectErrors = true;
     Configure(R"({"TIMERACE_ENABLED": true, "TIMERACE_TOTALLEVELS": 0, "TIMERACE_BOT_TIMES": "fast"})");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/storage/key_value_store.hpp"
 #include "engine/text/numbers.hpp"
@@ -7,6 +8,7 @@
 #include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
 #include "sdk/services/events/events.hpp"
@@ -91,7 +93,8 @@ void AdManager::AdjustISPressure() {
 
 void AdManager::InitializeABValues() {
     if (!Ostrand::Config::Initialized()) return;
-    const int period = DVR::IS_META_WALKING_INT();
+    const int period = InRange("IS_META_WALKING_INT", DVR::IS_META_WALKING_INT(),
+                               {.min = 0, .max = std::numeric_limits<int>::max(), .fallback = 20});
     isShowroomWalkingInterstitialEnabled_ = period != 0;
     if (period != 0) showroomWalkInterShowInterval_ = period;
 }

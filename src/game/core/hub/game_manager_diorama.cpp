@@ -1,5 +1,7 @@
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/meta/diorama/diorama_manager.hpp"
 #include "game/meta/time_race/time_race_manager.hpp"
 #include "game/meta/time_race/ui_time_race_button.hpp"
@@ -10,8 +12,11 @@ namespace Game {
 void GameManager::InitializeDiorama() {
     using enum DioramaManager::DioramaMode;
     DioramaManager& dioramas = *DioramaManager::Instance;
-    dioramas.Initialize(DVR::DIORAMA_ENABLED(), DVR::DIORAMA_START_LEVEL(),
-                        DVR::DIORAMA_ON_MAIN_MENU() ? Free : ProgressOnOpen,
+    // A level number, counted from 1, that the level list reaches.
+    const int lastLevel = static_cast<int>(levelManager->levelList.size());
+    const int startLevel =
+        InRange("DIORAMA_START_LEVEL", DVR::DIORAMA_START_LEVEL(), {.min = 1, .max = lastLevel, .fallback = 5});
+    dioramas.Initialize(DVR::DIORAMA_ENABLED(), startLevel, DVR::DIORAMA_ON_MAIN_MENU() ? Free : ProgressOnOpen,
                         DioramaConfiguration::Unescape(DVR::DIORAMA_SIZE_AND_ORDER()));
     if (dioramas.Mode() == Free) dioramas.VisibilityChanged.Connect(*this, &GameManager::OnDioramaVisibilityChanged);
 }

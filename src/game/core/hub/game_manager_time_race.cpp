@@ -1,16 +1,20 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "game/meta/time_race/time_race_manager.hpp"
 
 namespace Game {
 
 void GameManager::InitializeTimeRace() {
-    timeRaceManager->lastLevel = static_cast<int>(levelManager->levelList.size());
+    const int lastLevel = static_cast<int>(levelManager->levelList.size());
+    timeRaceManager->lastLevel = lastLevel;
     timeRaceManager->Init({
         .raceEnabled = DVR::TIMERACE_ENABLED(),
         .startAtLevel = DVR::TIMERACE_START_AT_LEVEL(),
-        .startForeshadow = DVR::TIMERACE_START_FORESHADOW(),
+        // The open button shows from this level on, so the level list must reach it.
+        .startForeshadow = InRange("TIMERACE_START_FORESHADOW", DVR::TIMERACE_START_FORESHADOW(),
+                                   {.min = 1, .max = lastLevel, .fallback = 2}),
         .levelsInterval = DVR::TIMERACE_LEVELS_INTERVAL(),
         .totalMinutes = DVR::TIMERACE_TOTALMINUTES(),
         .totalLevels = DVR::TIMERACE_TOTALLEVELS(),

@@ -1,5 +1,6 @@
 #include "game/core/levels/level_economy.hpp"
 
+#include "engine/core/log.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
@@ -7,7 +8,10 @@
 namespace Game {
 
 LevelEconomyItem LevelEconomy::GetNextEconomyItem() const {
-    return ItemOf(DVR::LEVEL_SET_VARIANT(), Hub().levelManager->currentLevelIndex);
+    const int variant = DVR::LEVEL_SET_VARIANT();
+    if (variant != 0 && variant != 1)
+        Log::Error("LEVEL_SET_VARIANT is {}, but must be 0 or 1; every gate of the level is 0.", variant);
+    return ItemOf(variant, Hub().levelManager->currentLevelIndex);
 }
 
 LevelEconomyItem LevelEconomy::ItemOf(int variant, int levelIndex) const {

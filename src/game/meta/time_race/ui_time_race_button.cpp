@@ -7,6 +7,7 @@
 namespace Game {
 
 void UI_TimeRaceButton::Init(int currentLevel, int foreshadowLevel, int nextLevel, bool showTimer) {
+    foreshadowLevel_ = foreshadowLevel;
     nextLevel_ = nextLevel;
     foreshadowing_ = currentLevel >= foreshadowLevel && currentLevel < nextLevel;
     SetActive(currentLevel >= foreshadowLevel);
@@ -17,7 +18,7 @@ void UI_TimeRaceButton::Init(int currentLevel, int foreshadowLevel, int nextLeve
 
 void UI_TimeRaceButton::TryShow() {
     if (!nextLevel_ || !DVR::TIMERACE_ENABLED()) return;
-    Init(MetaServices::GameInfo()->CurrentLevel(), DVR::TIMERACE_START_FORESHADOW(), *nextLevel_, showTimer_);
+    Init(MetaServices::GameInfo()->CurrentLevel(), foreshadowLevel_, *nextLevel_, showTimer_);
 }
 
 }  // namespace Game

@@ -19,8 +19,9 @@ public:
 
     /// It shows from `foreshadowLevel` on, and foreshadows below `nextLevel`.
     void Init(int currentLevel, int foreshadowLevel, int nextLevel, bool showTimer);
-    /// Shows the button again if the game's level calls for it. Does nothing while the race is switched off, or
-    /// before the first `Init`: a race that is switched on in mid-game begins with the next launch.
+    /// Shows the button again if the game's level calls for it, from the levels of the last `Init`. Does nothing while
+    /// the race is switched off, or before the first `Init`: a race that is switched on in mid-game begins with the
+    /// next launch.
     void TryShow();
     bool Foreshadowing() const { return foreshadowing_; }
 
@@ -32,6 +33,7 @@ public:
     void OnCreate() override { SetActive(false); }
 
 private:
+    int foreshadowLevel_ = 0;
     std::optional<int> nextLevel_;
     bool showTimer_ = false;
     bool foreshadowing_ = false;
