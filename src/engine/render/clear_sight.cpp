@@ -31,7 +31,10 @@ void ClearSight::OnLateFrame() {
     if (!target) return;
     const Vec3 eye = Object().Position();
     const float delta = Time::Delta(TimeBase::Unscaled);
-    const float lead = delta > 0 ? glm::distance(eye, lastEye_) / delta * fadeOutSeconds : 0.0f;
+    const float moved = glm::distance(eye, lastEye_);
+    // A camera that jumps further than this has cut to another view rather than swung.
+    const bool cut = moved > glm::distance(eye, target->Position()) / 2;
+    const float lead = delta > 0 && !cut ? moved / delta * fadeOutSeconds : 0.0f;
     lastEye_ = eye;
     for (Prop& prop : faded_) {
         if (!prop.object) continue;

@@ -13,7 +13,8 @@ class MeshView;
 /// Keeps a target in sight of the camera on its object. A prop that comes between them fades out, and fades back in
 /// once it stands clear again; while the component is off, every prop is as it was built. A prop is a whole subtree:
 /// its mesh views fade, and whatever else it draws, such as lettering, hides until they are back. A moving camera
-/// looks ahead by the length of a fade out, so that a prop has gone by the time it would cover the target.
+/// looks ahead by the length of a fade out, so that a prop has gone by the time it would cover the target; one that
+/// jumps is taken to have cut to another view.
 class ClearSight : public Component {
 public:
     Ref<SceneObject> target;              ///< The middle of what must stay in view.
