@@ -17,7 +17,8 @@ constexpr float kSquareRadius = 12.0f;
 constexpr float kPodiumHeight = 0.3f;
 constexpr float kExitDistance = 30.0f;
 constexpr float kBannerY = 5.3f;
-/// From the podium to the nearest tree or house: beyond the 40 units at which the sell-or-keep camera circles it.
+/// From the podium to the nearest of the scenery round the square: beyond the 40 units at which the sell-or-keep
+/// camera circles it.
 constexpr float kSceneryDistance = 44.0f;
 constexpr Color kInk = Color::Hex(0x23283c);
 constexpr Color kBlue = Color::Hex(0x3478f5);
@@ -43,6 +44,7 @@ void Balloons(MeshBuilder& mesh, int firstColor) {
     }
 }
 
+/// The chequers across the road.
 void Line(MeshBuilder& mesh) {
     constexpr float kSquare = kRoadWidth / 12;
     Chequers(mesh, kUp * 0.016f, kRight * kSquare, kForward * kSquare, 12, 4);
