@@ -1,7 +1,11 @@
 // The runner, its avatar and the reveal, on small roads.
 
+#include <set>
+
 #include "art/cars/car_catalog.hpp"
 #include "art/cars/part_catalog.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/detail_distance.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/label.hpp"
@@ -24,6 +28,21 @@ using ::testing::ElementsAre;
 using Testing::IsNear;
 
 const Vec2 kOnTheRoad{0.5f, 0.55f};
+
+/// Where a ray from `from` along `along` (not of unit length) first meets the triangle, in lengths of `along`.
+std::optional<float> Meet(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 p = glm::cross(along, ac);
+    const float determinant = glm::dot(ab, p);
+    if (std::abs(determinant) < 1e-9f) return std::nullopt;
+    const Vec3 t = from - a;
+    const float u = glm::dot(t, p) / determinant;
+    const Vec3 q = glm::cross(t, ab);
+    const float v = glm::dot(along, q) / determinant;
+    if (u < 0 || v < 0 || u + v > 1) return std::nullopt;
+    return glm::dot(ac, q) / determinant;
+}
 
 class Runner : public Testing::RunTest {
 protected:
@@ -57,6 +76,42 @@ protected:
         driver->Wait(1);
         Hub().LoadNextLevel(true);
         driver->Wait(1);
+    }
+
+    /// The names of the level's drawn meshes, other than the prize's own, that come between the camera and the prize's
+    /// middle or the points of its body halfway out to its corners. What lies nearer than the near plane is not drawn.
+    static std::set<std::string> WhatHidesThePrize(const Camera& camera) {
+        const SceneObject& prize = Prize().Object();
+        Bounds body;
+        for (const MeshView* view : prize.GetAllInTree<MeshView>()) {
+            if (view->IsRunning()) body.Include(view->WorldBounds());
+        }
+        std::vector<Vec3> points{body.Centre()};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 far{corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
+                           corner & 4 ? body.max.z : body.min.z};
+            points.push_back(glm::mix(body.Centre(), far, 0.5f));
+        }
+        const Vec3 eye = camera.Object().Position();
+        std::set<std::string> names;
+        for (const MeshView* view : LiveLevel().Object().GetAllInTree<MeshView>()) {
+            const MeshPtr& mesh = view->MeshAt(DetailDistance(camera, view->Object()));
+            if (!view->IsRunning() || !mesh || view->Object().IsWithin(prize)) continue;
+            const Mat4 toWorld = view->Object().WorldMatrix();
+            std::vector<Vec3> corners;
+            for (const Vertex& vertex : mesh->Vertices()) corners.push_back(Vec3(toWorld * Vec4(vertex.position, 1)));
+            const auto& indices = mesh->Indices();
+            for (const Vec3& point : points) {
+                const Vec3 sight = point - eye;
+                const float nearest = camera.nearPlane / glm::dot(glm::normalize(sight), camera.Object().Forward());
+                for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                    const auto met =
+                        Meet(eye, sight, corners[indices[i]], corners[indices[i + 1]], corners[indices[i + 2]]);
+                    if (met && *met * glm::length(sight) > nearest && *met < 0.99f) names.insert(view->Object().name);
+                }
+            }
+        }
+        return names;
     }
 
     static void ExpectSeated() {
@@ -218,6 +273,43 @@ TEST_F(Runner, AFingerSwingsTheCameraRoundThePrizeButNeverUnderIt) {
     EXPECT_NEAR(glm::distance(camera.Position(), Prize().Object().Position()), 40, 0.01);
     EXPECT_EQ(ui.moneyCanvas->alpha, 1) << "The counters stay while the prize is looked at";
     EXPECT_EQ(ui.networthCanvas->alpha, 1);
+}
+
+TEST_F(Runner, NothingOfTheFinishHidesThePrizeFromTheSwungCamera) {
+    Start(R"({"CINEMATIC_AUTOSKIP": true})");
+    RunToTheFinish(50'000);
+    driver->Wait(6);
+    const Camera& camera = *LiveLevel().sellKeepCameraTransform->Get<Camera>();
+    const auto drawn = [] {
+        std::vector<const MeshView*> views;
+        for (const MeshView* view : LiveLevel().Object().GetAllInTree<MeshView>()) {
+            if (view->IsRunning() && view->material->blend == Blend::Opaque) views.push_back(view);
+        }
+        return views;
+    };
+    const std::vector<const MeshView*> asBuilt = drawn();
+    ASSERT_TRUE(WhatHidesThePrize(camera).empty());
+
+    // A whole turn in sixteenths, and another with the camera as low as it goes.
+    for (const bool low : {false, true}) {
+        float turned = 0;
+        for (int step = 0; step < 16; ++step) {
+            const float yaw = camera.Object().Euler().y;
+            const bool lowering = low && step == 0;
+            driver->Down({0.2f, 0.6f});
+            driver->Move({0.34f, lowering ? 0.15f : 0.6f});
+            driver->Up();
+            driver->Wait(2);
+            turned += AngleBetween(yaw, camera.Object().Euler().y);
+            EXPECT_THAT(WhatHidesThePrize(camera), ::testing::IsEmpty())
+                << "pitch " << camera.Object().Euler().x << ", yaw " << camera.Object().Euler().y;
+        }
+        EXPECT_GT(turned, 300);
+    }
+    EXPECT_NEAR(camera.Object().Euler().x, 10, 0.01);
+
+    LiveLevel().DisableSellAndKeepCamera();
+    EXPECT_EQ(drawn(), asBuilt) << "the finish is whole again once the camera is off";
 }
 
 TEST_F(Runner, EveryLineOfTheBotGoesRoundTheSlotMachine) {

@@ -1,5 +1,7 @@
 #include "art/road/finish.hpp"
 
+#include <fmt/format.h>
+
 #include "art/geometry/mesh_cache.hpp"
 #include "art/road/road.hpp"
 #include "art/road/trim.hpp"
@@ -15,6 +17,9 @@ constexpr float kSquareRadius = 12.0f;
 constexpr float kPodiumHeight = 0.3f;
 constexpr float kExitDistance = 30.0f;
 constexpr float kBannerY = 5.3f;
+/// From the podium to the nearest of the scenery round the square: beyond the 40 units at which the sell-or-keep
+/// camera circles it.
+constexpr float kSceneryDistance = 44.0f;
 constexpr Color kInk = Color::Hex(0x23283c);
 constexpr Color kBlue = Color::Hex(0x3478f5);
 constexpr Color kPartyColors[] = {Color::Hex(0xff4860), Color::Hex(0xffc424), Color::Hex(0x2cc8f5),
@@ -39,10 +44,15 @@ void Balloons(MeshBuilder& mesh, int firstColor) {
     }
 }
 
-void Arch(MeshBuilder& mesh) {
-    constexpr float kPost = kRoadWidth / 2 + 0.7f;
+/// The chequers across the road.
+void Line(MeshBuilder& mesh) {
     constexpr float kSquare = kRoadWidth / 12;
     Chequers(mesh, kUp * 0.016f, kRight * kSquare, kForward * kSquare, 12, 4);
+}
+
+/// The posts and the banner over the line, and their balloons.
+void Arch(MeshBuilder& mesh) {
+    constexpr float kPost = kRoadWidth / 2 + 0.7f;
     mesh.Use(Plastic(kPartyColors[0])).RoundedBox({0, kBannerY, 0}, {2 * kPost + 0.9f, 1.7f, 0.6f}, 0.2f);
     mesh.Around(kUp, 2, [&] {
         mesh.Mirrored([&] { Chequers(mesh, {3.6f, kBannerY, -0.31f}, kRight * 0.42f, kUp * 0.42f, 5, 3); });
@@ -71,7 +81,7 @@ void Podium(MeshBuilder& mesh) {
     mesh.Use(kBulb).Around(kUp, 24, [&] { mesh.Ellipsoid({kRim + 0.52f, 0.16f, 0}, {0.12f, 0.07f, 0.12f}, 6); });
 }
 
-/// Paved in rays round the podium, and edged with low posts and balloons except where the lanes meet it.
+/// Paved in rays round the podium, and edged with a kerb.
 void Square(MeshBuilder& mesh) {
     constexpr int kRays = 24;
     constexpr float kLevel = 0.02f;
@@ -84,22 +94,22 @@ void Square(MeshBuilder& mesh) {
     }
     FlatRing(mesh, {kWhite}, kSquareRadius - 0.7f, kSquareRadius - 0.4f, kLevel);
     FlatRing(mesh, {kBlue}, kSquareRadius - 0.4f, kSquareRadius, kLevel);
-    int bunch = 0;
-    mesh.Mirrored([&] {
-        for (const float bearing : {-66.0f, -22.0f, 22.0f, 66.0f}) {
-            const Vec2 out = OnCircle(bearing) * (kSquareRadius - 0.2f);
-            mesh.At({out.x, 0, out.y}, {}, [&] {
-                mesh.Use(kGold).Lathe({{0.25f, 0}, {0.2f, 0.2f}, {0, 0.3f}}, 8);
-                Balloons(mesh, bunch++);
-            });
-        }
-    });
 }
 
-/// The lanes into and out of the square, and scenery well back from it. The podium is at the origin.
+/// Balloons tied to a low post, for the edge of the square.
+void Bunch(MeshBuilder& mesh, int firstColor) {
+    mesh.Use(kGold).Lathe({{0.25f, 0}, {0.2f, 0.2f}, {0, 0.3f}}, 8);
+    Balloons(mesh, firstColor);
+}
+
+/// A bunch on the edge of the square at each of these bearings, except where the lanes meet it.
+constexpr float kBunchBearings[] = {-66, -22, 22, 66, 114, 158, 202, 246};
+
+/// The lanes into and out of the square, and scenery beyond the reach of a camera that circles the podium, so that
+/// it only ever stands behind the car. The podium is at the origin.
 void Grounds(MeshBuilder& mesh, const Landscape& landscape) {
     constexpr float kLaneStart = kSquareRadius - 1.5f;
-    for (const float end : {-kPodiumDistance, kExitDistance + 30}) {
+    for (const float end : {-kPodiumDistance, kSceneryDistance + 40}) {
         const float start = std::copysign(kLaneStart, end);
         const Vec3 middle = kForward * ((start + end) / 2);
         const Vec3 along = kForward * std::abs(end - start);
@@ -110,14 +120,13 @@ void Grounds(MeshBuilder& mesh, const Landscape& landscape) {
     Dice dice(1);
     const Landscape::Scatter& tall = landscape.scatter.front();
     mesh.Mirrored([&] {
-        for (float z = 16; z < 60; z += 6) {
+        for (float z = kSceneryDistance; z < kSceneryDistance + 40; z += 6) {
             const Vec3 place{dice.Between(8, 12.5f), 0, z + 2};
             const Color color = dice.Pick(tall.colors);
-            PlaceProp(mesh, landscape, *tall.prop, color, place, z * 40, dice.Between(0.95f, 1.25f), z > 25);
+            PlaceProp(mesh, landscape, *tall.prop, color, place, z * 40, dice.Between(0.95f, 1.25f), true);
         }
-        // Far enough out to stay under the line of sight of a camera that circles the podium.
         for (float bearing = -50; bearing < 65; bearing += 16) {
-            const Vec2 out = OnCircle(bearing) * dice.Between(27, 35);
+            const Vec2 out = OnCircle(bearing) * dice.Between(kSceneryDistance, kSceneryDistance + 8);
             const Landscape::Scatter& scatter = landscape.water ? landscape.scatter.back() : tall;
             PlaceProp(mesh, landscape, *scatter.prop, dice.Pick(scatter.colors), {out.x, 0, out.y}, bearing * 9, 1,
                       true);
@@ -129,19 +138,30 @@ void Grounds(MeshBuilder& mesh, const Landscape& landscape) {
 
 FinishArchModel BuildFinishArch(SceneObject& parent) {
     SceneObject& root = parent.AddChild("Finish");
-    AddMeshView(root, "Arch", CachedMesh("road/finish arch", Arch));
-    return {root, AddLettering(root, "Banner", "FINISH", {0, kBannerY, -0.4f}, {4.8f, 1.5f}, Color::Hex(0x7a0c28))};
+    AddMeshView(root, "Line", CachedMesh("road/finish line", Line));
+    const Ref<MeshView> arch = AddMeshView(root, "Arch", CachedMesh("road/finish arch", Arch));
+    const Ref<WorldLabel> banner =
+        AddLettering(arch->Object(), "Banner", "FINISH", {0, kBannerY, -0.4f}, {4.8f, 1.5f}, Color::Hex(0x7a0c28));
+    return {root, arch->Object(), banner};
 }
 
 FinishModel BuildFinish(SceneObject& parent, const Landscape& landscape) {
-    const FinishArchModel arch = BuildFinishArch(parent);
-    SceneObject& square = arch.root->AddChild("Square", kForward * kPodiumDistance);
+    FinishModel finish{BuildFinishArch(parent)};
+    SceneObject& square = finish.root->AddChild("Square", kForward * kPodiumDistance);
     AddMeshView(square, "Podium", CachedMesh("road/podium", Podium))->castsShadow = false;
     AddMeshView(square, "Paving", CachedMesh("road/square", Square));
     AddMeshView(square, "Grounds",
                 CachedMesh("road/grounds/" + landscape.name, [&](MeshBuilder& mesh) { Grounds(mesh, landscape); }));
-    return {arch, square.AddChild("Stand", kUp * kPodiumHeight),
-            square.AddChild("carTargetTransform", kForward * kExitDistance)};
+    finish.props.push_back(finish.arch);
+    for (int i = 0; i < std::ssize(kBunchBearings); ++i) {
+        const MeshPtr mesh = CachedMesh(fmt::format("road/balloon bunch/{}", i % std::size(kPartyColors)),
+                                        [i](MeshBuilder& builder) { Bunch(builder, i); });
+        const Vec2 out = OnCircle(kBunchBearings[i]) * (kSquareRadius - 0.2f);
+        finish.props.push_back(AddMeshView(square, "Balloons", mesh)->Object().SetLocalPosition({out.x, 0, out.y}));
+    }
+    finish.stand = square.AddChild("Stand", kUp * kPodiumHeight);
+    finish.exit = square.AddChild("carTargetTransform", kForward * kExitDistance);
+    return finish;
 }
 
 }  // namespace Art

@@ -5,6 +5,7 @@
 #include "art/road/road.hpp"
 #include "engine/animation/spline.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/clear_sight.hpp"
 #include "game/core/levels/level.hpp"
 #include "game/core/localization/localization_ui_text.hpp"
 #include "game/core/reveal/car.hpp"
@@ -23,6 +24,9 @@ constexpr float kWheelScaleInCar = 0.35f;
 const Vec3 kWaitingPoint{0, 1.5f, -12};
 /// Degrees by which the wheel dips there, to leave the whole car in view.
 constexpr float kWaitingDip = 7;
+/// From the podium's top, the middle of the largest car, and how far round that the sell-or-keep camera must see.
+const Vec3 kCarMiddle{0, 1.2f, 0};
+constexpr float kCarReach = 3.5f;
 
 /// The hub's way from beside the car to just inside the door. The eye trails it by an arm's length.
 std::vector<Vec3> WayIn(const CarModel& model) {
@@ -95,8 +99,10 @@ void AddGiftBox(LevelEndController& end, SceneObject& stand) {
         end.boxDropParticle.push_back(BuildEffect(stand, "poof", {x, 0.4f, -1}).emitter);
 }
 
-/// It looks at the car's face and door through a long lens, from as far as it will orbit.
-void AddSellKeepCamera(Level& level, SceneObject& stand) {
+/// It looks at the car's face and door through a long lens, from as far as it will orbit, and sees past whatever of
+/// the finish comes in the way as it circles.
+void AddSellKeepCamera(Level& level, const FinishModel& finish) {
+    SceneObject& stand = *finish.stand;
     constexpr float kDistance = 40;
     level.eulerAngles = {19, 32, 0};
     level.campos = stand.Position() - FromEuler(level.eulerAngles) * kForward * kDistance;
@@ -109,6 +115,11 @@ void AddSellKeepCamera(Level& level, SceneObject& stand) {
     camera.fieldOfView = 17;
     camera.nearPlane = 18;  // Beyond any tree that the orbit passes.
     level.sellKeepCameraTransform = object;
+
+    ClearSight& sight = object.Add<ClearSight>();
+    sight.target = stand.AddChild("carMiddle", kCarMiddle);
+    sight.targetRadius = kCarReach;
+    sight.props = finish.props;
 }
 
 }  // namespace
@@ -129,7 +140,7 @@ void BuildLevelFinish(Level& level, const LevelPlan& plan) {
             [&stand, &waitingPoint, id]() -> Car& { return BuildPrizeCar(stand, waitingPoint, id); });
     }
     AddGiftBox(end, stand);
-    AddSellKeepCamera(level, stand);
+    AddSellKeepCamera(level, finish);
 }
 
 }  // namespace Scenes
