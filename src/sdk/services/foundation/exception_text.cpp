@@ -10,17 +10,6 @@ constexpr const char* kUnknownException = "Unknown exception";
 
 }  // namespace
 
-std::string ExceptionMessage(const std::exception_ptr& exception) {
-    if (!exception) return {};
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return kUnknownException;
-    }
-}
-
 std::string ExceptionText(const std::exception_ptr& exception) {
     if (!exception) return {};
     try {

@@ -5,9 +5,6 @@
 
 namespace Tavrin {
 
-/// The exception's own message, without its class or its causes.
-std::string ExceptionMessage(const std::exception_ptr& exception);
-
 /// "Class: message" for the innermost cause, then a line "Rethrow as Class: message" for each exception around it.
 /// An exception records its cause by deriving from `std::nested_exception`.
 std::string ExceptionText(const std::exception_ptr& exception);
