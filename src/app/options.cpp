@@ -65,7 +65,9 @@ std::optional<Options> ParseOptions(Program program, int argumentCount, const ch
         line.add_flag("--console", options.console, "Show the debug console");
     } else {
         line.add_option("--now", now, "The wall clock at the start (" + now + ")")->type_name("TIME");
-        line.add_option("--fps", options.framesPerSecond, "Frames a second (60)")->check(CLI::Range(3, 1000));
+        line.add_option("--fps", options.framesPerSecond, "Frames a second, from 3 to 1000 (60)")
+            ->type_name("N")
+            ->check(CLI::Range(3, 1000).description(""));
     }
 
     try {

@@ -15,8 +15,6 @@ Spline::Pose Spline::PoseAt(float distance, Vec2 offset) const {
     return {Object().ToWorld(sample.position + heading * Vec3(offset, 0.0f)), Object().Rotation() * heading};
 }
 
-float Spline::Project(Vec3 worldPoint) const { return path.Project(Object().ToLocal(worldPoint)); }
-
 void Spline::AddTrigger(float distance, const Owner& listener, std::function<void()> callback) {
     triggers_.insert(std::ranges::upper_bound(triggers_, distance, {}, &Trigger::distance),
                      {distance, listener, std::move(callback)});

@@ -23,8 +23,6 @@ public:
     float Length() const { return path.Length(); }
     /// In the world, `offset.x` to the right of the path and `offset.y` above it.
     Pose PoseAt(float distance, Vec2 offset = Vec2(0.0f)) const;
-    /// The distance along the path that is closest to a point in the world.
-    float Project(Vec3 worldPoint) const;
 
     /// Calls back whenever a follower reaches `distance` going forwards.
     void AddTrigger(float distance, const Owner& listener, std::function<void()> callback);

@@ -62,12 +62,6 @@ void DrawList::AddCard(const DrawStyle& style, const Vec3& centre, const Vec3& h
                      {centre + halfRight - halfUp, {uv.x + uv.width, uv.y}, color}}});
 }
 
-void DrawList::Clear() {
-    vertices_.clear();
-    batches_.clear();
-    firstOpenBatch_ = 0;
-}
-
 DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, const Bounds& bounds) {
     for (std::size_t back = 1; back <= std::min(batches_.size() - firstOpenBatch_, kLookBack); ++back) {
         Batch& batch = batches_[batches_.size() - back];

@@ -70,7 +70,6 @@ public:
     /// Keeps what is added next on top of all that is there, wherever it lies: for things at different depths.
     void KeepOrder() { firstOpenBatch_ = batches_.empty() ? 0 : batches_.size() - 1; }
 
-    void Clear();
     bool Empty() const { return batches_.empty(); }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }

@@ -67,11 +67,6 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
 }
 
-void SceneObject::SetLayerOfTree(int newLayer) {
-    layer = newLayer;
-    for (const auto& child : children_) child->SetLayerOfTree(newLayer);
-}
-
 void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
     UpdateActivity();

@@ -37,7 +37,6 @@ public:
     /// The first descendant of that name, depth first, active or not.
     SceneObject* FindDescendant(std::string_view descendantName) const;
     bool IsWithin(const SceneObject& ancestor) const;
-    void SetLayerOfTree(int newLayer);
 
     // Life
 

@@ -38,11 +38,8 @@ public:
 
 class ITavrinCorvelAnalytics {
 public:
-    // Older ways to report, which the SDK accepts and drops. Events that must arrive go through `Analytics`.
+    /// An older way to report, which the SDK accepts and drops. Events that must arrive go through `Analytics`.
     void TrackDesignEvent(std::string_view /*eventName*/, float /*eventValue*/ = 0) {}
-    void TrackResourceEvent(std::string_view /*currency*/, float /*amount*/, std::string_view /*itemId*/) {}
-    void TrackProgressionEvent(std::string_view /*status*/, std::string_view /*progression*/) {}
-    void TrackAdEvent(std::string_view /*action*/, std::string_view /*placementName*/) {}
 
     /// To every attribution service.
     void TrackAttributionEvent(const std::string& name);

@@ -57,11 +57,6 @@ public:
     static std::shared_ptr<ILogger> Create() {
         return Create(FullTypeName<T>());
     }
-
-    template <class T>
-    static std::shared_ptr<ILogger> CreateFor(const T& object) {
-        return Create(FullTypeName(typeid(object)));
-    }
 };
 
 }  // namespace Tavrin
