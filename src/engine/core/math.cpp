@@ -12,6 +12,10 @@ float AngleBetween(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
+float MoveTowards(float from, float to, float maxStep) {
+    return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
+}
+
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }

@@ -68,6 +68,7 @@ constexpr float InverseLerp(float from, float to, float value) {
 float Wrap(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.
 float AngleBetween(float from, float to);
+float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
