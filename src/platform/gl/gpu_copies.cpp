@@ -88,7 +88,7 @@ void Patch(const Image& image, const PixelRect& area) {
     }
 }
 
-/// Answers the bytes of pixels that the texture could let go of once sent.
+/// Answers the bytes sent, and those of pixels that the texture let go of once they were.
 std::size_t Update(const Texture& texture, GpuTexture& copy) {
     const int width = texture.Width(), height = texture.Height();
     const TextureOptions& options = texture.Options();
@@ -111,7 +111,7 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     const std::size_t levelBytes = kPixelBytes * width * height;
     copy.bytes = options.mipmaps ? levelBytes * 4 / 3 : levelBytes;
     // A painted picture can be painted again should the copy ever be freed.
-    return hasPixels && texture.ReleasePixels() ? levelBytes : 0;
+    return copy.bytes + (hasPixels && texture.ReleasePixels() ? levelBytes : 0);
 }
 
 }  // namespace
@@ -140,14 +140,17 @@ Copy& GpuCopies::Find(Table<Copy>& table, const std::shared_ptr<Source>& source)
 const GpuMesh& GpuCopies::Of(const MeshPtr& mesh) {
     GpuMesh& copy = Find(meshes_, mesh);
     copy.idleFrames = 0;
-    if (copy.version != mesh->Version()) Upload(*mesh, copy);
+    if (copy.version != mesh->Version()) {
+        Upload(*mesh, copy);
+        turnover_ += copy.bytes;
+    }
     return copy;
 }
 
 GpuTexture& GpuCopies::Of(const TexturePtr& texture) {
     GpuTexture& copy = Find(textures_, texture);
     copy.idleFrames = 0;
-    if (copy.version != texture->Version()) freedBytes_ += Update(*texture, copy);
+    if (copy.version != texture->Version()) turnover_ += Update(*texture, copy);
     return copy;
 }
 
@@ -161,7 +164,7 @@ void GpuCopies::FreeUnused() {
         std::erase_if(table, [&](const auto& item) {
             const auto& [source, copy] = item.second;
             const bool unused = source.expired() || copy.idleFrames > idleFramesKept;
-            if (unused) freedBytes_ += copy.bytes;
+            if (unused) turnover_ += copy.bytes;
             return unused;
         });
     };

@@ -48,8 +48,9 @@ public:
     /// Once a frame. Frees the copies whose source is gone, and those long out of sight.
     void FreeUnused();
     int Count() const { return static_cast<int>(meshes_.size() + textures_.size()); }
-    /// The bytes of copies, and of the pictures they were sent from, freed since the last call.
-    std::size_t TakeFreedBytes() { return std::exchange(freedBytes_, 0); }
+    /// The bytes of copies sent and freed since the last call, and of pictures freed once sent: a measure of what
+    /// the heap has taken and returned.
+    std::size_t TakeTurnover() { return std::exchange(turnover_, 0); }
 
 private:
     template <class Copy>
@@ -65,7 +66,7 @@ private:
 
     Table<GpuMesh> meshes_;
     Table<GpuTexture> textures_;
-    std::size_t freedBytes_ = 0;
+    std::size_t turnover_ = 0;
 };
 
 }  // namespace Platform

@@ -18,8 +18,12 @@ namespace {
 constexpr std::size_t kTargetsKept = 4;
 /// A portrait's target goes soon after the page of portraits is drawn.
 constexpr int kTargetIdleFramesKept = 60;
-/// Less is not worth a moment of the frame.
-constexpr std::size_t kBytesWorthReturning = 8 << 20;
+/// Freed memory goes back to the system after a frame that sent or freed this much, at most once a second: less is
+/// not worth a moment of the frame.
+constexpr std::size_t kTurnoverWorthReturning = 4 << 20;
+constexpr int kFramesBetweenReturns = 60;
+/// The shader compiler's own tables are freed once every shader that the game needs has long been compiled.
+constexpr int kFramesBeforeCompilerIsReleased = 600;
 constexpr int kPortraitSamples = 4;
 /// In the window, a page of icons fills in while it springs open rather than holding it up.
 constexpr int kPortraitsPerFrame = 1;
@@ -74,6 +78,7 @@ public:
         const RenderTarget& screen = DrawViews(plan.views, width, height, quality.samples);
         painter.DrawScreen(plan.screen, width, height);
         ReturnMemoryWorthReturning();
+        ReleaseCompilerWhenIdle();
         return screen;
     }
 
@@ -114,16 +119,23 @@ private:
         copies.FreeUnused();
         std::erase_if(targets_, [&](KeptTarget& kept) {
             const bool unused = ++kept.idleFrames > kTargetIdleFramesKept;
-            if (unused) freedBytes_ += kept.target.Bytes();
+            if (unused) turnover_ += kept.target.Bytes();
             return unused;
         });
     }
 
     void ReturnMemoryWorthReturning() {
-        freedBytes_ += copies.TakeFreedBytes();
-        if (freedBytes_ < kBytesWorthReturning) return;
-        freedBytes_ = 0;
+        turnover_ += copies.TakeTurnover();
+        if (++framesSinceReturn_ < kFramesBetweenReturns || turnover_ < kTurnoverWorthReturning) return;
+        turnover_ = 0;
+        framesSinceReturn_ = 0;
         ReturnFreedMemory();
+    }
+
+    void ReleaseCompilerWhenIdle() {
+        const int programs = painter.ProgramCount();
+        if (std::exchange(programs_, programs) != programs) framesSinceCompiling_ = 0;
+        if (++framesSinceCompiling_ == kFramesBeforeCompilerIsReleased) glReleaseShaderCompiler();
     }
 
     /// A screen that opens may show dozens of pictures for the first time.
@@ -185,17 +197,21 @@ private:
             targets_.splice(targets_.begin(), targets_, found);
         } else {
             if (targets_.size() == kTargetsKept) {
-                freedBytes_ += targets_.back().target.Bytes();
+                turnover_ += targets_.back().target.Bytes();
                 targets_.pop_back();
             }
             targets_.emplace_front(width, height, samples);
+            turnover_ += targets_.front().target.Bytes();
         }
         targets_.front().idleFrames = 0;
         return targets_.front().target;
     }
 
     std::list<KeptTarget> targets_;  ///< The latest used first.
-    std::size_t freedBytes_ = 0;     ///< Since memory was last returned.
+    std::size_t turnover_ = 0;       ///< Since memory was last returned.
+    int framesSinceReturn_ = 0;
+    int programs_ = 0;
+    int framesSinceCompiling_ = 0;
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {}

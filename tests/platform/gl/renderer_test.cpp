@@ -152,27 +152,32 @@ TEST_F(RendererTest, ShadowsAndFogCanBeSwitchedOff) {
     EXPECT_THAT(At(34, 32), LooksLike(lit));
 }
 
-TEST_F(RendererTest, PaintsAgainWhatItLetGoOfButKeepsWhatWasWritten) {
+TEST_F(RendererTest, PaintsAgainWhatItLetGoOfButKeepsWhatWasWrittenAndStillCompiles) {
     int paintings = 0;
     const auto paint = [&] { return ++paintings, Image(kSide, kSide, Pixel::From(kRed)); };
     const TexturePtr painted = Texture::Deferred(kSide, kSide, paint, {.mipmaps = false});
     const TexturePtr written = Texture::Deferred(kSide, kSide, paint, {.mipmaps = false});
     written->Write(Image(8, 8, Pixel::From(kGreen)), 0, 0);
     bool shown = true;
+    bool clipped = false;
     stage.Add<Overlay>().paint = [&](DrawList& list) {
         if (!shown) return;
         list.AddRect({.texture = painted}, {0, 0, 32, kSide}, kWhite);
         list.AddRect({.texture = written}, {32, 0, 32, kSide}, kWhite);
+        if (clipped) list.AddRect({.clip = Rect{48, 48, 8, 8}}, {48, 48, 16, 16}, kBlue);
     };
     EXPECT_THAT(At(4, 4), LooksLike(kRed));
     EXPECT_THAT(At(33, 60), LooksLike(kGreen));
     EXPECT_EQ(paintings, 2);
 
-    // Long out of sight, the copies are freed; shown again, the pictures are made again as they were.
+    // Long out of sight, the copies are freed; shown again, the pictures are made again as they were. A shader
+    // first needed by then is compiled although the compiler's tables were let go.
     shown = false;
     for (int frame = 0; frame < 700; ++frame) At(0, 0);
     EXPECT_EQ(renderer.ResourceCount(), 0);
-    shown = true;
+    shown = clipped = true;
+    EXPECT_THAT(At(50, 50), LooksLike(kBlue));
+    EXPECT_THAT(At(60, 60), LooksLike(kRed));
     EXPECT_THAT(At(4, 4), LooksLike(kRed));
     EXPECT_THAT(At(33, 60), LooksLike(kGreen));
     EXPECT_THAT(At(44, 4), LooksLike(kRed));
