@@ -36,14 +36,20 @@ TexturePtr Texture::FromPortrait(int width, int height, Portrait portrait) {
 }
 
 const Image& Texture::GetImage() const {
-    if (const auto paint = std::exchange(paint_, nullptr)) {
-        image_ = paint();
+    if (paint_ && image_.Pixels().empty()) {
+        image_ = paint_();
         if (image_.Width() != width_ || image_.Height() != height_) {
             const Image painted = std::exchange(image_, Image(width_, height_));
             image_.Paste(painted, 0, 0);
         }
     }
     return image_;
+}
+
+bool Texture::ReleasePixels() const {
+    if (!paint_ || image_.Pixels().empty()) return false;
+    image_ = Image();
+    return true;
 }
 
 Rect Texture::UvOf(const PixelRect& pixels) const {
@@ -54,6 +60,7 @@ Rect Texture::UvOf(const PixelRect& pixels) const {
 
 void Texture::Write(const Image& patch, int x, int y) {
     GetImage();
+    paint_ = nullptr;
     image_.Paste(patch, x, y);
     const int left = std::max(x, 0);
     const int top = std::max(y, 0);

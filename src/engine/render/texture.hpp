@@ -41,6 +41,9 @@ public:
     const TextureOptions& Options() const { return options_; }
     /// Empty unless the source is `Pixels`.
     const Image& GetImage() const;
+    /// Frees the pixels if they can be painted again, as those of a `Deferred` texture that was never written to can;
+    /// `GetImage` then paints them anew. For a renderer that holds a copy of its own. True if they were freed.
+    bool ReleasePixels() const;
     /// Null unless the source is `Portrait`.
     const Portrait* GetPortrait() const { return portrait_.get(); }
 
@@ -65,7 +68,7 @@ private:
     int height_;
     TextureOptions options_;
     mutable Image image_;
-    mutable std::function<Image()> paint_;
+    std::function<Image()> paint_;  ///< Until the pixels are changed.
     std::shared_ptr<const Portrait> portrait_;
     std::uint64_t version_ = 1;
     std::deque<PixelRect> recentWrites_;  ///< One for each of the latest versions, newest last.

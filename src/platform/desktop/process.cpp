@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -30,5 +31,15 @@ double ResidentMegabytes() {
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
+
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    // Else each thread keeps its own megabytes.
+    mallopt(M_ARENA_MAX, 1);
+}
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace Platform

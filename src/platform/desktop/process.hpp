@@ -13,4 +13,11 @@ std::string SystemLocale();
 /// The memory that this process holds in RAM.
 double ResidentMegabytes();
 
+/// Lets the heap keep what is freed, for a software rasteriser that takes and returns megabytes every frame: handing
+/// them back to the system each time doubles the cost of a frame.
+void KeepFreedMemory();
+/// Hands the heap's free pages back to the system, at a moment when much has been freed for good. Takes about a
+/// millisecond.
+void ReturnFreedMemory();
+
 }  // namespace Platform

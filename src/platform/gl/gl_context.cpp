@@ -3,22 +3,12 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <malloc.h>
 
+#include "platform/desktop/process.hpp"
 #include "platform/gl/leak_check.hpp"
 
 namespace Platform {
 namespace {
-
-/// A software rasteriser takes and returns megabytes every frame; handing them back to the system each time doubles
-/// the cost of a frame.
-void KeepFreedMemory() {
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
-    // Else each thread keeps its own megabytes.
-    mallopt(M_ARENA_MAX, 1);
-}
 
 /// SDL falls back on drivers that show nothing, which only someone who asked for them can want.
 bool FellBackOnInvisibleDriver() {

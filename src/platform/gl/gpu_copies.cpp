@@ -40,6 +40,7 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
     DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, surface));
     copy.version = mesh.Version();
+    copy.bytes = packed.size() * kStride + mesh.Indices().size() * sizeof(std::uint32_t);
 }
 
 /// `area` of `image` as OpenGL wants it: bottom row first and premultiplied.
@@ -87,7 +88,8 @@ void Patch(const Image& image, const PixelRect& area) {
     }
 }
 
-void Update(const Texture& texture, GpuTexture& copy) {
+/// Answers the bytes sent, and those of pixels that the texture let go of once they were.
+std::size_t Update(const Texture& texture, GpuTexture& copy) {
     const int width = texture.Width(), height = texture.Height();
     const TextureOptions& options = texture.Options();
     const bool hasPixels = texture.GetSource() == Texture::Source::Pixels;
@@ -105,6 +107,11 @@ void Update(const Texture& texture, GpuTexture& copy) {
     copy.width = width;
     copy.height = height;
     copy.version = texture.Version();
+    constexpr std::size_t kPixelBytes = 4;
+    const std::size_t levelBytes = kPixelBytes * width * height;
+    copy.bytes = options.mipmaps ? levelBytes * 4 / 3 : levelBytes;
+    // A painted picture can be painted again should the copy ever be freed.
+    return copy.bytes + (hasPixels && texture.ReleasePixels() ? levelBytes : 0);
 }
 
 }  // namespace
@@ -133,24 +140,36 @@ Copy& GpuCopies::Find(Table<Copy>& table, const std::shared_ptr<Source>& source)
 const GpuMesh& GpuCopies::Of(const MeshPtr& mesh) {
     GpuMesh& copy = Find(meshes_, mesh);
     copy.idleFrames = 0;
-    if (copy.version != mesh->Version()) Upload(*mesh, copy);
+    if (copy.version != mesh->Version()) {
+        Upload(*mesh, copy);
+        turnover_ += copy.bytes;
+    }
     return copy;
 }
 
 GpuTexture& GpuCopies::Of(const TexturePtr& texture) {
     GpuTexture& copy = Find(textures_, texture);
-    if (copy.version != texture->Version()) Update(*texture, copy);
+    copy.idleFrames = 0;
+    if (copy.version != texture->Version()) turnover_ += Update(*texture, copy);
     return copy;
 }
 
 void GpuCopies::FreeUnused() {
-    const auto orphaned = [](const auto& item) { return item.second.source.expired(); };
-    // Most meshes are cached for good, and sending one again takes a moment.
-    constexpr int kIdleFramesKept = 180;
-    for (auto& [source, entry] : meshes_) ++entry.copy.idleFrames;
-    std::erase_if(meshes_,
-                  [&](const auto& item) { return orphaned(item) || item.second.copy.idleFrames > kIdleFramesKept; });
-    std::erase_if(textures_, orphaned);
+    // Most meshes are cached for good, and sending one again takes a moment. A picture costs more to paint or draw
+    // again, and what has been shown once, such as a menu's icons, is likely to be shown again.
+    constexpr int kMeshIdleFramesKept = 180;
+    constexpr int kTextureIdleFramesKept = 600;
+    const auto freeUnused = [this](auto& table, int idleFramesKept) {
+        for (auto& [address, entry] : table) ++entry.copy.idleFrames;
+        std::erase_if(table, [&](const auto& item) {
+            const auto& [source, copy] = item.second;
+            const bool unused = source.expired() || copy.idleFrames > idleFramesKept;
+            if (unused) turnover_ += copy.bytes;
+            return unused;
+        });
+    };
+    freeUnused(meshes_, kMeshIdleFramesKept);
+    freeUnused(textures_, kTextureIdleFramesKept);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
@@ -19,6 +20,7 @@ struct GpuMesh {
     bool glossy = false;  ///< Some vertex has gloss or metal.
     int idleFrames = 0;   ///< Since it was last drawn.
     std::uint64_t version = 0;
+    std::size_t bytes = 0;  ///< Of the device's memory.
 };
 
 struct GpuTexture {
@@ -27,12 +29,15 @@ struct GpuTexture {
     int height = 0;
     std::uint64_t version = 0;
     bool drawn = false;  ///< A portrait's picture is in it.
+    int idleFrames = 0;  ///< Since it was last drawn.
+    std::size_t bytes = 0;
 };
 
 /// Replaces the pixels of the bound texture. `rows` are premultiplied, the bottom one first.
 void FillTexture(Image rows, bool mipmaps);
 
-/// The graphics device's copies of meshes and textures: made on first use, kept up to date, freed after their source.
+/// The graphics device's copies of meshes and textures: made on first use, kept up to date, freed after their source
+/// or once long out of sight. A texture made again is painted or drawn again.
 class GpuCopies {
 public:
     const GpuMesh& Of(const MeshPtr& mesh);
@@ -40,9 +45,12 @@ public:
     GpuTexture& Of(const TexturePtr& texture);
     bool Has(const TexturePtr& texture) const { return textures_.contains(texture.get()); }
 
-    /// Once a frame. Frees the copies whose source is gone, and those of meshes long out of sight.
+    /// Once a frame. Frees the copies whose source is gone, and those long out of sight.
     void FreeUnused();
     int Count() const { return static_cast<int>(meshes_.size() + textures_.size()); }
+    /// The bytes of copies sent and freed since the last call, and of pictures freed once sent: a measure of what
+    /// the heap has taken and returned.
+    std::size_t TakeTurnover() { return std::exchange(turnover_, 0); }
 
 private:
     template <class Copy>
@@ -58,6 +66,7 @@ private:
 
     Table<GpuMesh> meshes_;
     Table<GpuTexture> textures_;
+    std::size_t turnover_ = 0;
 };
 
 }  // namespace Platform

@@ -44,6 +44,11 @@ Painter::Painter(GpuCopies& copies)
       skyShader_(kSkyShader),
       depthShader_(kDepthShader) {}
 
+int Painter::ProgramCount() const {
+    return meshShader_.VariantCount() + listShader_.VariantCount() + skyShader_.VariantCount() +
+           depthShader_.VariantCount();
+}
+
 void Painter::DrawView(const ViewPlan& view, const RenderTarget& target) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

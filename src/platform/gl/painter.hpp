@@ -21,6 +21,8 @@ public:
     void DrawScreen(const DrawList& list, int width, int height);
 
     RenderStats stats;  ///< Counts up until its owner resets it.
+    /// Of every shader's variants, compiled so far.
+    int ProgramCount() const;
 
 private:
     struct ShadowMap {

@@ -23,10 +23,18 @@ RenderTarget::RenderTarget(int width, int height, int samples) : width_(width), 
     }
 }
 
+std::size_t RenderTarget::Bytes() const {
+    constexpr std::size_t kColorBytes = 4, kDepthBytes = 4;
+    const std::size_t sampled = samples_ > 1 ? samples_ * (kColorBytes + kDepthBytes) : kDepthBytes;
+    return static_cast<std::size_t>(width_) * height_ * (kColorBytes + sampled);
+}
+
 void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? sampled_ : plain_); }
 
+void RenderTarget::BindPlain() const { glBindFramebuffer(GL_FRAMEBUFFER, plain_); }
+
 void RenderTarget::Resolve() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, plain_);
+    BindPlain();
     if (samples_ <= 1) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/render/image.hpp"
 #include "platform/gl/gl_object.hpp"
 #include "platform/prelude.hpp"
@@ -14,9 +16,13 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Samples() const { return samples_; }
+    /// Of the device's memory.
+    std::size_t Bytes() const;
 
     /// Later drawing goes to the antialiased buffers.
     void Bind() const;
+    /// Later drawing goes to the plain pixels, which have no depth if the target is antialiased.
+    void BindPlain() const;
     /// Settles the samples into plain pixels; later drawing goes on top of those.
     void Resolve() const;
 

@@ -8,6 +8,7 @@
 
 #include "engine/async/parallel.hpp"
 #include "engine/render/frame_plan.hpp"
+#include "platform/desktop/process.hpp"
 #include "platform/gl/painter.hpp"
 #include "platform/gl/quality_governor.hpp"
 
@@ -15,6 +16,14 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kTargetsKept = 4;
+/// A portrait's target goes soon after the page of portraits is drawn.
+constexpr int kTargetIdleFramesKept = 60;
+/// Freed memory goes back to the system after a frame that sent or freed this much, at most once a second: less is
+/// not worth a moment of the frame.
+constexpr std::size_t kTurnoverWorthReturning = 4 << 20;
+constexpr int kFramesBetweenReturns = 60;
+/// The shader compiler's own tables are freed once every shader that the game needs has long been compiled.
+constexpr int kFramesBeforeCompilerIsReleased = 600;
 constexpr int kPortraitSamples = 4;
 /// In the window, a page of icons fills in while it springs open rather than holding it up.
 constexpr int kPortraitsPerFrame = 1;
@@ -55,7 +64,7 @@ public:
 
     /// The target that holds the finished frame.
     const RenderTarget& DrawFrame(int width, int height, const RenderQuality& quality, int mostPortraits) {
-        copies.FreeUnused();
+        FreeUnused();
         painter.stats = {};
         FramePlan plan = PlanFrame({width, height});
         PaintNewTextures(plan);
@@ -66,20 +75,67 @@ public:
         }
 
         std::erase_if(plan.views, [](const ViewPlan& view) { return view.target != nullptr; });
-        const RenderTarget& screen = TargetFor(width, height, plan.views.empty() ? 1 : quality.samples);
-        Clear(screen);
-        for (const ViewPlan& view : plan.views) painter.DrawView(view, screen);
-        // The interface smooths its own edges, and is far cheaper on plain pixels.
-        screen.Resolve();
+        const RenderTarget& screen = DrawViews(plan.views, width, height, quality.samples);
         painter.DrawScreen(plan.screen, width, height);
+        ReturnMemoryWorthReturning();
+        ReleaseCompilerWhenIdle();
         return screen;
     }
 
 private:
-    static void Clear(const RenderTarget& target) {
-        target.Bind();
+    struct KeptTarget {
+        KeptTarget(int width, int height, int samples) : target(width, height, samples) {}
+        RenderTarget target;
+        int idleFrames = 0;
+    };
+
+    static void Clear() {
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);
+    }
+    static void Clear(const RenderTarget& target) {
+        target.Bind();
+        Clear();
+    }
+
+    /// Leaves the resolved pixels bound, for the interface to go over.
+    const RenderTarget& DrawViews(const std::vector<ViewPlan>& views, int width, int height, int samples) {
+        if (views.empty()) {
+            // A screen of nothing but the interface shares the scene's target rather than keeping one of its own.
+            const RenderTarget& screen = AnyTargetFor(width, height);
+            screen.BindPlain();
+            Clear();
+            return screen;
+        }
+        const RenderTarget& screen = TargetFor(width, height, samples);
+        Clear(screen);
+        for (const ViewPlan& view : views) painter.DrawView(view, screen);
+        // The interface smooths its own edges, and is far cheaper on plain pixels.
+        screen.Resolve();
+        return screen;
+    }
+
+    void FreeUnused() {
+        copies.FreeUnused();
+        std::erase_if(targets_, [&](KeptTarget& kept) {
+            const bool unused = ++kept.idleFrames > kTargetIdleFramesKept;
+            if (unused) turnover_ += kept.target.Bytes();
+            return unused;
+        });
+    }
+
+    void ReturnMemoryWorthReturning() {
+        turnover_ += copies.TakeTurnover();
+        if (++framesSinceReturn_ < kFramesBetweenReturns || turnover_ < kTurnoverWorthReturning) return;
+        turnover_ = 0;
+        framesSinceReturn_ = 0;
+        ReturnFreedMemory();
+    }
+
+    void ReleaseCompilerWhenIdle() {
+        const int programs = painter.ProgramCount();
+        if (std::exchange(programs_, programs) != programs) framesSinceCompiling_ = 0;
+        if (++framesSinceCompiling_ == kFramesBeforeCompilerIsReleased) glReleaseShaderCompiler();
     }
 
     /// A screen that opens may show dozens of pictures for the first time.
@@ -118,19 +174,44 @@ private:
         GLint mostSamples = 1;
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
         samples = std::min(samples, mostSamples);
-        const auto found = std::ranges::find_if(targets_, [&](const RenderTarget& target) {
-            return target.Width() == width && target.Height() == height && target.Samples() == samples;
-        });
+        return Use(std::ranges::find_if(targets_,
+                                        [&](const KeptTarget& kept) {
+                                            return kept.target.Width() == width && kept.target.Height() == height &&
+                                                   kept.target.Samples() == samples;
+                                        }),
+                   width, height, samples);
+    }
+
+    /// With or without antialiasing.
+    const RenderTarget& AnyTargetFor(int width, int height) {
+        return Use(std::ranges::find_if(targets_,
+                                        [&](const KeptTarget& kept) {
+                                            return kept.target.Width() == width && kept.target.Height() == height;
+                                        }),
+                   width, height, 1);
+    }
+
+    /// `found`, or else a new target of that size.
+    const RenderTarget& Use(std::list<KeptTarget>::iterator found, int width, int height, int samples) {
         if (found != targets_.end()) {
             targets_.splice(targets_.begin(), targets_, found);
         } else {
-            if (targets_.size() == kTargetsKept) targets_.pop_back();
+            if (targets_.size() == kTargetsKept) {
+                turnover_ += targets_.back().target.Bytes();
+                targets_.pop_back();
+            }
             targets_.emplace_front(width, height, samples);
+            turnover_ += targets_.front().target.Bytes();
         }
-        return targets_.front();
+        targets_.front().idleFrames = 0;
+        return targets_.front().target;
     }
 
-    std::list<RenderTarget> targets_;  ///< The latest used first.
+    std::list<KeptTarget> targets_;  ///< The latest used first.
+    std::size_t turnover_ = 0;       ///< Since memory was last returned.
+    int framesSinceReturn_ = 0;
+    int programs_ = 0;
+    int framesSinceCompiling_ = 0;
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {}

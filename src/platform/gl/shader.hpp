@@ -61,6 +61,7 @@ public:
 
     /// Puts that variant in use.
     Program& Use(unsigned features = 0);
+    int VariantCount() const { return static_cast<int>(variants_.size()); }
 
 private:
     ShaderSource source_;

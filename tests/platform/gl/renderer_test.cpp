@@ -152,6 +152,49 @@ TEST_F(RendererTest, ShadowsAndFogCanBeSwitchedOff) {
     EXPECT_THAT(At(34, 32), LooksLike(lit));
 }
 
+TEST_F(RendererTest, PaintsAgainWhatItLetGoOfButKeepsWhatWasWrittenAndStillCompiles) {
+    int paintings = 0;
+    const auto paint = [&] { return ++paintings, Image(kSide, kSide, Pixel::From(kRed)); };
+    const TexturePtr painted = Texture::Deferred(kSide, kSide, paint, {.mipmaps = false});
+    const TexturePtr written = Texture::Deferred(kSide, kSide, paint, {.mipmaps = false});
+    written->Write(Image(8, 8, Pixel::From(kGreen)), 0, 0);
+    bool shown = true;
+    bool clipped = false;
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        if (!shown) return;
+        list.AddRect({.texture = painted}, {0, 0, 32, kSide}, kWhite);
+        list.AddRect({.texture = written}, {32, 0, 32, kSide}, kWhite);
+        if (clipped) list.AddRect({.clip = Rect{48, 48, 8, 8}}, {48, 48, 16, 16}, kBlue);
+    };
+    EXPECT_THAT(At(4, 4), LooksLike(kRed));
+    EXPECT_THAT(At(33, 60), LooksLike(kGreen));
+    EXPECT_EQ(paintings, 2);
+
+    // Long out of sight, the copies are freed; shown again, the pictures are made again as they were. A shader
+    // first needed by then is compiled although the compiler's tables were let go.
+    shown = false;
+    for (int frame = 0; frame < 700; ++frame) At(0, 0);
+    EXPECT_EQ(renderer.ResourceCount(), 0);
+    shown = clipped = true;
+    EXPECT_THAT(At(50, 50), LooksLike(kBlue));
+    EXPECT_THAT(At(60, 60), LooksLike(kRed));
+    EXPECT_THAT(At(4, 4), LooksLike(kRed));
+    EXPECT_THAT(At(33, 60), LooksLike(kGreen));
+    EXPECT_THAT(At(44, 4), LooksLike(kRed));
+    EXPECT_EQ(paintings, 3) << "only the picture that was never written to is painted again";
+}
+
+TEST_F(RendererTest, AScreenOfOnlyTheInterfaceStartsClear) {
+    AddSquare(stage, {0, 0, 10}, kSide, Flat(kRed));
+    EXPECT_THAT(At(8, 8), LooksLike(kRed));
+    camera.Object().SetActive(false);
+    stage.Add<Overlay>().paint = [&](DrawList& list) { list.AddRect({}, {0, 0, 16, 16}, kBlue); };
+    EXPECT_THAT(At(8, 8), LooksLike(kBlue));
+    EXPECT_THAT(At(40, 40), LooksLike(kBlack));
+    camera.Object().SetActive(true);
+    EXPECT_THAT(At(40, 40), LooksLike(kRed));
+}
+
 TEST_F(RendererTest, FreesItsCopiesOfWhatIsGone) {
     for (const Color& color : {kRed, kGreen, kBlue}) {
         MeshView& view =
