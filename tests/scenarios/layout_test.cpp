@@ -48,9 +48,9 @@ TEST_P(Layouts, EveryButtonOnTheWayCanBePressedAndEveryTextIsTranslated) {
     EXPECT_THAT(LogText(), Not(HasSubstr("not found in localization data")));
 }
 
-class FirstVisit : public Testing::Scenario {};
+class Screens : public Testing::Scenario {};
 
-TEST_F(FirstVisit, EverySignOfTheShowroomCanBeRead) {
+TEST_F(Screens, ANewPlayerCanReadEverySignOfTheShowroom) {
     // Before the sixth level, the special car stands in front of a podium that is still locked.
     Do("play 2 mixed");
     Do("tap showroomButton");
