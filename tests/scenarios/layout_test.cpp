@@ -48,6 +48,16 @@ TEST_P(Layouts, EveryButtonOnTheWayCanBePressedAndEveryTextIsTranslated) {
     EXPECT_THAT(LogText(), Not(HasSubstr("not found in localization data")));
 }
 
+class Screens : public Testing::Scenario {};
+
+TEST_F(Screens, ANewPlayerCanReadEverySignOfTheShowroom) {
+    // Before the sixth level, the special car stands in front of a podium that is still locked.
+    Do("play 2 mixed");
+    Do("tap showroomButton");
+    Do("wait 1");
+    EXPECT_THAT(Do("inspect")["faults"].AsList<std::string>(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, Layouts,
                          ::testing::Values(Device{"540x960", "de_DE"}, Device{"540x1200", "fr_FR"},
                                            Device{"768x1024", "pt_BR"}, Device{"1280x720", "es_ES"}));

@@ -27,7 +27,7 @@ void AddPrizePreview(Widget& page, BoxOpeningManager& room) {
                         .At(-164, 10)
                         .Rotated(8)
                         .Into(room.MoneyPriceText);
-    Localize(amount.AddLabel("unit", "", Kit::Coloured(26, Tone::Yellow)).At(0, -40).Sized(150, 32),
+    Localize(amount.AddLabel("unit", "", Kit::Coloured(26, Tone::Yellow)).At(0, -46).Sized(150, 32),
              "PERCENT_OF_A_CAR");
 }
 

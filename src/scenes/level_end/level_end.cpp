@@ -27,7 +27,8 @@ void BuildWonCarTrimmings(Widget& page, UIManager& ui) {
     ui.vehicleCard = BuildVehicleCard(page.AddWidget("vehicleCard").Dock(Anchor::Bottom, 0, 138));
 
     const auto hint = Kit::AddSwipeHint(page, "freeLookCanvas", "freeLookHand", "DRAG_TO_LOOK");
-    hint->At(0, 205).Scaled(0.6f).Into(ui.freeLookCanvas);
+    // High enough that the sliding hand clears a roof rack on a 9:16 screen.
+    hint->At(0, 240).Scaled(0.6f).Into(ui.freeLookCanvas);
     hint.hand->Into(ui.freeLookHand);
     Localize(*hint.caption, "DRAG_TO_LOOK");
 }

@@ -162,7 +162,8 @@ void BuildSpecialCar(const Place& place) {
 
     area.fillObject = place.object.AddChild("fillObject");
     AddRewardedPad(*area.fillObject, area);
-    Canvas& sign = AddSign(*area.fillObject, {0, 2.6f, 0});
+    // Low and forward enough that, seen from the door, it stands clear of the lock sign on the podium behind.
+    Canvas& sign = AddSign(*area.fillObject, {0, 2.4f, -0.9f});
     Localize(sign.AddLabel("title", "", Kit::Coloured(32, Tone::Yellow)).At(0, 0).Sized(200, 44), "HALL_SPECIAL_CAR");
     const auto views = Kit::AddBadge(sign, "views", "0/2", {.tone = Tone::Purple, .height = 44});
     views->At(0, -44);
