@@ -116,11 +116,13 @@ TEST_F(AnalyticsTest, TheDatabaseMigratesItsOldCopyAndOutlivesDamage) {
     EXPECT_EQ(Analytics::CurrentLevelId(), 4);
 
     Restart();
-    Files::Replace(DatabaseFile(), R"({"Levels": [{"Lev)");
+    const std::string damaged = R"({"Levels": [{"Lev)";
+    Files::Replace(DatabaseFile(), damaged);
     Analytics::LevelStarted(2);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error error populating object from json")));
     Restart();
     EXPECT_EQ(Analytics::CurrentLevelId(), 2);
+    EXPECT_EQ(Files::Read(DatabaseFile().string() + ".damaged"), damaged);
 }
 
 TEST_F(AnalyticsTest, UserPropertiesKeepToTheirLimits) {
