@@ -47,8 +47,8 @@ struct AttributionRecorder : Recorder<IAttribution> {
 class AnalyticsTest : public FoundationTest {
 protected:
     AnalyticsTest() {
-        Tavrin::ReflectionUtility::Register<AnalyticsRecorder, IAnalytics>([this] { return analytics; });
-        Tavrin::ReflectionUtility::Register<AttributionRecorder, IAttribution>([this] { return attribution; });
+        Tavrin::ReflectionUtility::Register<AnalyticsRecorder, IAnalytics>(plugIns, [this] { return analytics; });
+        Tavrin::ReflectionUtility::Register<AttributionRecorder, IAttribution>(plugIns, [this] { return attribution; });
         frameSeconds = 0.25;
     }
 
@@ -58,6 +58,7 @@ protected:
 
     std::shared_ptr<AnalyticsRecorder> analytics = std::make_shared<AnalyticsRecorder>();
     std::shared_ptr<AttributionRecorder> attribution = std::make_shared<AttributionRecorder>();
+    Owner plugIns;
 };
 
 TEST(AnalyticsFormats, NamesAndAmounts) {
