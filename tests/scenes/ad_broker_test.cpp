@@ -32,7 +32,7 @@ protected:
 
     ~AdBroker() override {
         driver.reset();
-        EXPECT_EQ(Log::ErrorCount(), expectedErrors);
+        EXPECT_EQ(loggedErrors.Count(), expectedErrors);
     }
 
     void Start(std::string_view remoteValues = "{}") {
@@ -78,6 +78,7 @@ private:
     std::vector<std::string> shown_;
 
 protected:
+    Testing::LoggedErrors loggedErrors;
     std::optional<Playtest::Driver> driver;
     int expectedErrors = 0;
 };

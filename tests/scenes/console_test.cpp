@@ -3,6 +3,8 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/economy/economy_manager.hpp"
+#include "game/ui/ui_manager.hpp"
+#include "playtest/bots/drive_bot.hpp"
 #include "playtest/command.hpp"
 #include "scenes/run_fixture.hpp"
 #include "support/vector_matchers.hpp"
@@ -40,6 +42,33 @@ TEST_F(Console, TheRunnersTuningOutlivesItsLevel) {
     EXPECT_TRUE(Hub().levelManager->isBonusLevel);
     EXPECT_EQ(Hub().levelManager->selectedBonusLevelIndex, 5);
     EXPECT_THAT(Camera().LocalPosition(), IsNear(defaultPosition));
+}
+
+TEST_F(Console, ALevelLoadedAsTheFinishBlacksOutIsPlayedAsAnyOther) {
+    UIManager& ui = *Hub().uiManager;
+    const WidgetGroup& cover = *ui.blackOutCanvas;
+    // The load, the moment it comes, and the button at the end of the road that it loads.
+    const std::tuple<const char*, std::function<bool()>, const char*> cases[] = {
+        {"LoadSelectedLevel", [&] { return ui.IsInvoking(&UIManager::LateActivateBlackOut); }, "sellButton"},
+        {"LoadSelectedBonusLevel", [&] { return cover.alpha > 0 && cover.alpha < 1; }, "raceButton"},
+    };
+    for (const auto& [load, moment, endOfRoad] : cases) {
+        LoadRoad(R"("20: pair", "20: pair")");
+        Playtest::Drive(*driver, Playtest::Line::Straight);
+        ASSERT_TRUE(driver->RunUntil(moment, 30)) << load;
+        EXPECT_TRUE(Try(load)) << load;
+        driver->Wait(2);
+        EXPECT_EQ(cover.alpha, 0) << load;
+        EXPECT_FALSE(cover.blocksTouches) << load;
+        EXPECT_FALSE(driver->Find("sellButton")) << load;
+
+        Playtest::Drive(*driver, Playtest::Line::Straight);
+        EXPECT_TRUE(driver->RunUntil([&] { return driver->Find(endOfRoad).has_value(); }, 30)) << load;
+        if (driver->Find("sellButton")) {
+            driver->Tap("sellButton");
+            driver->Tap("spinNoThanksButton");
+        }
+    }
 }
 
 TEST_F(Console, TheOtherBindingsActOnTheLiveGame) {

@@ -29,7 +29,7 @@ protected:
 
     ~MetaGames() override {
         driver.reset();
-        EXPECT_EQ(Log::ErrorCount(), 0);
+        EXPECT_EQ(loggedErrors.Count(), 0);
     }
 
     static LeaderboardManager& Manager() { return *Hub().economyManager->leaderboardManager; }
@@ -57,6 +57,7 @@ private:
     Testing::TemporaryDirectory directory_;
 
 protected:
+    Testing::LoggedErrors loggedErrors;
     std::optional<Playtest::Driver> driver;
 };
 

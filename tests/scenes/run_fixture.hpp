@@ -17,7 +17,7 @@ class RunTest : public ::testing::Test {
 protected:
     ~RunTest() override {
         driver.reset();
-        EXPECT_EQ(Engine::Log::ErrorCount(), expectedErrors);
+        EXPECT_EQ(loggedErrors.Count(), expectedErrors);
     }
 
     /// `remoteValues` is a JSON object that takes the place of the shipped values.
@@ -60,6 +60,7 @@ private:
     TemporaryDirectory directory_;
 
 protected:
+    LoggedErrors loggedErrors;
     std::optional<Playtest::Driver> driver;
     int expectedErrors = 0;
 };

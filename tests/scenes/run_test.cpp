@@ -332,7 +332,7 @@ TEST_F(Runner, HostileRemoteValuesAreReadAsTheirDefaults) {
     EXPECT_LT(Avatar().cameraTransform->LocalPosition().z, -3);
     Playtest::Drive(*driver, Playtest::Line::Best);
     EXPECT_EQ(Player().levelEndController->carIndexInList, 1);
-    expectedErrors = Log::ErrorCount();
+    expectedErrors = loggedErrors.Count();
     EXPECT_GE(expectedErrors, 2);
 }
 

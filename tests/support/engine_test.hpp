@@ -30,6 +30,15 @@ private:
 
 /// A runtime on the virtual clock with a data directory of its own. An error that is logged and not taken with
 /// `TakeErrors` fails the test.
+/// Counts the errors logged from its making on; the log's own count is the whole process's.
+class LoggedErrors {
+public:
+    int Count() const { return Engine::Log::ErrorCount() - before_; }
+
+private:
+    int before_ = Engine::Log::ErrorCount();
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();

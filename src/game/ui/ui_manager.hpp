@@ -163,6 +163,9 @@ public:
     void NextButtonClicked();
     void DisableAllPanels();
     void LoadLevel();
+    /// For a level that takes the place of one whose end is under way: the cover lifts, and the step that it hid,
+    /// which belongs to the level that goes, never comes.
+    void AbandonLevelEnd();
 
     // These add the level tag, the won car and its worth.
     static void RecordCarAnalytics(const std::string& initialString);

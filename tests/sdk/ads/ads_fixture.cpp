@@ -35,7 +35,7 @@ struct AdsTest::AttributionRecorder : TavrinCorvel::IAttribution {
 AdsTest::AdsTest() : plugin(Install<ScriptedMediation, IMediationPlugin>()) {
     frameSeconds = 0.05;
     Tavrin::ReflectionUtility::Register<AttributionRecorder, TavrinCorvel::IAttribution>(
-        [this] { return std::make_shared<AttributionRecorder>(*this); });
+        listener, [this] { return std::make_shared<AttributionRecorder>(*this); });
     TavrinCorvel::AnalyticsEventTracker::EventTracked.Connect(listener, [this](const auto& event) {
         events_.push_back(event.EventName());
         dataOf[event.EventName()] = event.ToJson();

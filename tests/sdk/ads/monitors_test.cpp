@@ -66,8 +66,8 @@ struct LoggingService : TavrinCorvel::AppLovinPreInitializationService {
 
 TEST_F(AdMonitoring, PreInitializationServicesRunInTurnPastOneThatFails) {
     Lines steps;
-    LoggingService::Subscribers = {std::make_shared<LoggingService>("first", steps),
-                                   std::make_shared<LoggingService>("second", steps)};
+    LoggingService::Subscribers() = {std::make_shared<LoggingService>("first", steps),
+                                     std::make_shared<LoggingService>("second", steps)};
     Start();
     EXPECT_THAT(steps, ElementsAre("first start", "second start", "second is"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Interstitial ad with pre-initialization service first")));

@@ -47,8 +47,8 @@ struct AttributionRecorder : Recorder<IAttribution> {
 class AnalyticsTest : public FoundationTest {
 protected:
     AnalyticsTest() {
-        Tavrin::ReflectionUtility::Register<AnalyticsRecorder, IAnalytics>([this] { return analytics; });
-        Tavrin::ReflectionUtility::Register<AttributionRecorder, IAttribution>([this] { return attribution; });
+        Tavrin::ReflectionUtility::Register<AnalyticsRecorder, IAnalytics>(plugIns, [this] { return analytics; });
+        Tavrin::ReflectionUtility::Register<AttributionRecorder, IAttribution>(plugIns, [this] { return attribution; });
         frameSeconds = 0.25;
     }
 
@@ -58,6 +58,7 @@ protected:
 
     std::shared_ptr<AnalyticsRecorder> analytics = std::make_shared<AnalyticsRecorder>();
     std::shared_ptr<AttributionRecorder> attribution = std::make_shared<AttributionRecorder>();
+    Owner plugIns;
 };
 
 TEST(AnalyticsFormats, NamesAndAmounts) {
@@ -116,11 +117,13 @@ TEST_F(AnalyticsTest, TheDatabaseMigratesItsOldCopyAndOutlivesDamage) {
     EXPECT_EQ(Analytics::CurrentLevelId(), 4);
 
     Restart();
-    Files::Replace(DatabaseFile(), R"({"Levels": [{"Lev)");
+    const std::string damaged = R"({"Levels": [{"Lev)";
+    Files::Replace(DatabaseFile(), damaged);
     Analytics::LevelStarted(2);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error error populating object from json")));
     Restart();
     EXPECT_EQ(Analytics::CurrentLevelId(), 2);
+    EXPECT_EQ(Files::Read(DatabaseFile().string() + ".damaged"), damaged);
 }
 
 TEST_F(AnalyticsTest, UserPropertiesKeepToTheirLimits) {

@@ -47,6 +47,24 @@ TEST(ReflectionUtility, FindsClassesByBaseAndNameAndCreatesThemThroughAnyBase) {
     EXPECT_THROW(ReflectionUtility::CreateInstance<Shape>(polygon), std::logic_error);
 }
 
+TEST(ReflectionUtility, AClassRegisteredWithAnOwnerEndsWithIt) {
+    struct Circle : Shape {
+        explicit Circle(int corners) : corners(corners) {}
+        int Corners() const override { return corners; }
+        int corners;
+    };
+    const Type* circle = nullptr;
+    for (int corners = 1; corners <= 2; ++corners) {
+        const Engine::Owner owner;
+        circle =
+            &ReflectionUtility::Register<Circle, Shape>(owner, [corners] { return std::make_shared<Circle>(corners); });
+        EXPECT_THAT(ReflectionUtility::GetImplementingTypes<Shape>(), Contains(circle));
+        EXPECT_EQ(ReflectionUtility::CreateInstance<Shape>(circle)->Corners(), corners);
+    }
+    EXPECT_THAT(ReflectionUtility::GetImplementingTypes<Shape>(), ::testing::Not(Contains(circle)));
+    EXPECT_THROW(ReflectionUtility::CreateInstance<Shape>(circle), std::logic_error);
+}
+
 class FileSystemTest : public FoundationTest {
 protected:
     static std::optional<FileOperationError> ErrorOf(const std::function<void()>& operation) {

@@ -92,6 +92,7 @@ void TavrinConsoleController::SetBannerDisabled(bool disabled) {
 }
 
 void TavrinConsoleController::LoadSelectedLevel() {
+    Hub().uiManager->AbandonLevelEnd();
     Hub().levelManager->currentLevelIndex = selectedLevel_ - 1;
     Hub().levelManager->LoadNextLevel();
     Hub().uiManager->EnableAndSetLevelText();
@@ -99,6 +100,7 @@ void TavrinConsoleController::LoadSelectedLevel() {
 }
 
 void TavrinConsoleController::LoadSelectedBonusLevel() {
+    Hub().uiManager->AbandonLevelEnd();
     Hub().levelManager->LoadBonusLevel(selectedBonusLevel_ - 1);
     Invoke(&TavrinConsoleController::InitPlayerPropertiesAfterLoad, kRetuneDelay);
 }

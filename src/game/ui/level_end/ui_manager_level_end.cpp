@@ -179,6 +179,12 @@ void UIManager::NextButtonClicked() {
     Hub().OnMainScreenLoaded.Emit();
 }
 
+void UIManager::AbandonLevelEnd() {
+    CancelInvoke(&UIManager::LateActivateBlackOut);
+    ScreenFades::SetShown(*blackOutCanvas, false);
+    ClearLevelEnd();
+}
+
 void UIManager::LoadLevel() {
     Hub().LoadNextLevel();
     EnableAndSetLevelText();

@@ -1,5 +1,22 @@
 #include "sdk/ads/monitors/pre_initialization.hpp"
 
+#include "engine/core/runtime.hpp"
+
+namespace ZizudaRovaz::TavrinCorvel {
+namespace {
+
+struct PreInitializationServices {
+    AppLovinPreInitializationService::List list;
+};
+
+}  // namespace
+
+AppLovinPreInitializationService::List& AppLovinPreInitializationService::Subscribers() {
+    return Service<PreInitializationServices>().list;
+}
+
+}  // namespace ZizudaRovaz::TavrinCorvel
+
 namespace Tavrin::Sdk::MediationMax {
 
 void PreInitializationController::BeforeInitialization() {
@@ -41,7 +58,7 @@ Task<> PreInitializationController::BeforeLoad(Task<> (Subscriber::*step)(std::s
 }
 
 PreInitializationAdMonitor::PreInitializationAdMonitor()
-    : controller_(PreInitializationController::Subscriber::Subscribers,
+    : controller_(PreInitializationController::Subscriber::Subscribers(),
                   LoggerFactory::Create("Tavrin.Sdk.MediationMax")) {}
 
 Task<> PreInitializationAdMonitor::Initialize(AdType format) {

@@ -10,7 +10,8 @@ namespace ZizudaRovaz::TavrinCorvel {
 class AppLovinPreInitializationService {
 public:
     using List = std::vector<std::shared_ptr<AppLovinPreInitializationService>>;
-    static inline List Subscribers;
+    /// The running application's services; they end with it.
+    static List& Subscribers();
 
     explicit AppLovinPreInitializationService(std::string serviceName) : serviceName_(std::move(serviceName)) {}
     virtual ~AppLovinPreInitializationService() = default;

@@ -1,5 +1,7 @@
 #include "sdk/services/analytics/analytics_database.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "sdk/services/foundation/file_system.hpp"
 #include "sdk/services/foundation/json_members.hpp"
@@ -33,11 +35,14 @@ AnalyticsDatabase::AnalyticsDatabase() : file_(IFileSystem::Default(), kFilePath
 void AnalyticsDatabase::Save() { Write(); }
 
 void AnalyticsDatabase::LoadFile() {
+    std::string text;
     try {
-        Populate(IFileSystem::Default().ReadTextFile(file_.Path(), TargetDirectory::None()));
+        text = IFileSystem::Default().ReadTextFile(file_.Path(), TargetDirectory::None());
     } catch (const FileOperationException&) {
-        LogFailure("Error reading from file");
+        return LogFailure("Error reading from file");
     }
+    // The next save would replace it, so the damaged text is kept beside it.
+    if (!Populate(text)) Engine::Log::Guard([&] { Engine::Files::SetAside(file_.Path()); });
 }
 
 Task<> AnalyticsDatabase::MigrateLegacyCopy() {
@@ -50,7 +55,7 @@ Task<> AnalyticsDatabase::MigrateLegacyCopy() {
     }
 }
 
-void AnalyticsDatabase::Populate(const std::string& text) {
+bool AnalyticsDatabase::Populate(const std::string& text) {
     try {
         const Json json = ParseJson(text);
         levelHistory.currentLevelId = Value<int>(json, "CurrentLevelId").value_or(0);
@@ -60,8 +65,10 @@ void AnalyticsDatabase::Populate(const std::string& text) {
         adsHistory.interstitialAdsWatched = Value<int>(json, "InterstitialAdsWatched").value_or(0);
         adsHistory.rewardedAdsWatched = Value<int>(json, "RewardedAdsWatched").value_or(0);
         if (const Json* properties = Find(json, "UserProperties")) properties->get_to(userProperties.values);
+        return true;
     } catch (const std::exception&) {
         LogFailure("Error error populating object from json");
+        return false;
     }
 }
 

@@ -35,8 +35,8 @@ struct AdsHistory {
     int rewardedAdsWatched = 0;
 };
 
-/// The history that events are stamped with. It loads itself when made; a file that is damaged is logged and started
-/// afresh. Main thread only.
+/// The history that events are stamped with. It loads itself when made; a file that is damaged is logged, set aside
+/// and started afresh. Main thread only.
 class AnalyticsDatabase {
 public:
     static constexpr const char* kFilePath = "Analytics/analytics-database.json";
@@ -54,7 +54,8 @@ public:
 
 private:
     void LoadFile();
-    void Populate(const std::string& text);
+    /// False, with the failure logged, when the text is damaged; what was read before the damage is kept.
+    bool Populate(const std::string& text);
     std::string Serialize() const;
     /// False, with the failure logged, when the file was not written.
     Engine::Task<bool> Write();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/runtime.hpp"
 #include "sdk/ads/ad_units.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
 
@@ -10,13 +11,19 @@ namespace {
 
 using Sdk::Ads::AdInfoPtr;
 
-bool isPrivacyFlowCompleted = false;
-bool isBoundToAds = false;
+/// What the events know of the running application. It owns the relays from its ads, which so end with it.
+struct EventsState : Owner {
+    bool isPrivacyFlowCompleted = false;
+    bool isBoundToAds = false;
+};
+
+/// The owner of the relays from the running application's ads.
+const Owner& Relays() { return Service<EventsState>(); }
 
 AdInfo ToAdInfo(const AdInfoPtr& ad, AdType type) { return {ad ? ad->AdUnitId() : "", type, AdPlacementType::Default}; }
 
 void Relay(Signal<AdInfoPtr>& source, AdType type, void (*raise)(const AdInfo&)) {
-    source.Connect(Forever(), [type, raise](const AdInfoPtr& ad) { raise(ToAdInfo(ad, type)); });
+    source.Connect(Relays(), [type, raise](const AdInfoPtr& ad) { raise(ToAdInfo(ad, type)); });
 }
 
 void Bind(Sdk::Ads::IBannerAdEvents& banner) {
@@ -26,7 +33,7 @@ void Bind(Sdk::Ads::IBannerAdEvents& banner) {
 
 void Bind(Sdk::Ads::IInterstitialAdEvents& interstitial) {
     constexpr AdType kType = AdType::Interstitial;
-    interstitial.AdAvailabilityChanged.Connect(Forever(), [](const AdInfoPtr& ad, bool available) {
+    interstitial.AdAvailabilityChanged.Connect(Relays(), [](const AdInfoPtr& ad, bool available) {
         if (available) Events::OnInterstitialAdReadyEvent(ToAdInfo(ad, kType));
     });
     Relay(interstitial.AdShown, kType, Events::OnInterstitialAdShowSucceededEvent);
@@ -36,13 +43,13 @@ void Bind(Sdk::Ads::IInterstitialAdEvents& interstitial) {
 
 void Bind(Sdk::Ads::IRewardedAdEvents& rewarded) {
     constexpr AdType kType = AdType::RewardedVideo;
-    rewarded.AdAvailabilityChanged.Connect(Forever(), [](const AdInfoPtr& ad, bool available) {
+    rewarded.AdAvailabilityChanged.Connect(Relays(), [](const AdInfoPtr& ad, bool available) {
         Events::OnRewardedVideoAvailabilityChangedEvent(available, ToAdInfo(ad, kType));
     });
     Relay(rewarded.AdShown, kType, Events::OnRewardedVideoAdStartedEvent);
     Relay(rewarded.AdShowFailed, kType, Events::OnRewardedVideoAdShowFailedEvent);
     Relay(rewarded.AdHidden, kType, Events::OnRewardedVideoAdClosedEvent);
-    rewarded.AdRewardEarned.Connect(Forever(), [](const AdInfoPtr& ad, const Sdk::Ads::AdRewardPtr& earned) {
+    rewarded.AdRewardEarned.Connect(Relays(), [](const AdInfoPtr& ad, const Sdk::Ads::AdRewardPtr& earned) {
         VideoAdReward reward;
         if (earned) reward = {earned->Name(), earned->Amount(), earned->AdPlacementName()};
         Events::OnRewardedVideoAdRewardedEvent(reward, ToAdInfo(ad, kType));
@@ -51,7 +58,7 @@ void Bind(Sdk::Ads::IRewardedAdEvents& rewarded) {
 
 }  // namespace
 
-bool Events::IsPrivacyFlowCompleted() { return isPrivacyFlowCompleted; }
+bool Events::IsPrivacyFlowCompleted() { return Service<EventsState>().isPrivacyFlowCompleted; }
 
 void Events::Reset() {
     const auto clear = [](auto&... signals) { (signals.Clear(), ...); };
@@ -66,7 +73,7 @@ void Events::Reset() {
 
 void Events::OnInitialized() {
     // Bound first, so that a banner which a handler loads is heard of.
-    if (Ads() != nullptr && !std::exchange(isBoundToAds, true)) {
+    if (Ads() != nullptr && !std::exchange(Service<EventsState>().isBoundToAds, true)) {
         Bind(Ads()->Banner().Events());
         Bind(Ads()->Interstitial().Events());
         Bind(Ads()->Rewarded().Events());
@@ -75,7 +82,7 @@ void Events::OnInitialized() {
 }
 
 void Events::OnPrivacyFlowCompleted() {
-    isPrivacyFlowCompleted = true;
+    Service<EventsState>().isPrivacyFlowCompleted = true;
     PrivacyFlowCompleted.Emit();
 }
 

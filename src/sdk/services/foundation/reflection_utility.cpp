@@ -25,7 +25,12 @@ bool Passes(TypeKind kind, TypeFilters filters) {
 Type& ReflectionUtility::Add(Type type) {
     auto& types = TypeCache();
     const auto known = std::ranges::find(types, type.fullName, &Type::fullName);
-    return known != types.end() ? *known : types.emplace_back(std::move(type));
+    if (known == types.end()) return types.emplace_back(std::move(type));
+    if (type.owner) {
+        known->create = std::move(type.create);
+        known->owner = std::move(type.owner);
+    }
+    return *known;
 }
 
 const Type* ReflectionUtility::GetType(std::string_view name) {
@@ -49,7 +54,9 @@ bool ReflectionUtility::InheritsOrImplements(const Type* type, std::type_index b
 std::vector<const Type*> ReflectionUtility::GetImplementingTypes(std::type_index baseType, TypeFilters filters) {
     std::vector<const Type*> found;
     for (const Type& type : TypeCache()) {
-        if (InheritsOrImplements(&type, baseType) && Passes(type.kind, filters)) found.push_back(&type);
+        if (InheritsOrImplements(&type, baseType) && Passes(type.kind, filters) && type.IsOffered()) {
+            found.push_back(&type);
+        }
     }
     return found;
 }
@@ -57,6 +64,7 @@ std::vector<const Type*> ReflectionUtility::GetImplementingTypes(std::type_index
 Type::Instance ReflectionUtility::CreateInstance(const Type* type, std::type_index baseType) {
     if (!InheritsOrImplements(type, baseType)) return nullptr;
     if (!type->create) throw std::logic_error("Type " + type->fullName + " cannot be created without arguments.");
+    if (!type->IsOffered()) throw std::logic_error("Type " + type->fullName + " has outlived its owner.");
     const Type::Instance instance = type->create();
     return {instance, type->bases.at(baseType)(instance.get())};
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/owner.hpp"
 #include "sdk/services/foundation/type_name.hpp"
 
 namespace Tavrin {
@@ -33,6 +35,10 @@ struct Type {
     /// The class itself and each declared base, with the pointer conversion that leads there.
     std::map<std::type_index, void* (*)(void*)> bases{};
     std::vector<std::string> formerNames{};
+    /// Set when the class was registered with an owner: it is offered only while that owner lives.
+    std::optional<Engine::Ref<const Engine::Owner>> owner{};
+
+    bool IsOffered() const { return !owner || *owner; }
 
     /// Lets stored data go on naming the class after it was renamed.
     Type& FormerlyKnownAs(std::string previousName) {
@@ -58,6 +64,17 @@ public:
     static Type& Register(std::type_identity_t<std::function<std::shared_ptr<T>()>> factory) {
         Type type = Describe<T, Bases...>();
         type.create = std::move(factory);
+        return Add(std::move(type));
+    }
+
+    /// The same for a class offered only while `owner` lives, such as one whose factory reaches into it. A later
+    /// registration with an owner takes over the entry.
+    template <class T, class... Bases>
+    static Type& Register(const Engine::Owner& owner,
+                          std::type_identity_t<std::function<std::shared_ptr<T>()>> factory) {
+        Type type = Describe<T, Bases...>();
+        type.create = std::move(factory);
+        type.owner = Engine::Ref<const Engine::Owner>(owner);
         return Add(std::move(type));
     }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/runtime.hpp"
 #include "engine/text/numbers.hpp"
 #include "engine/text/strings.hpp"
 #include "sdk/services/config/serialization/config_members.hpp"
@@ -31,6 +32,11 @@ std::optional<Manifest> LoadResource() {
     }
 }
 
+/// The manifest as the running application read it, once.
+struct LoadedManifest {
+    std::optional<Manifest> manifest = LoadResource();
+};
+
 }  // namespace
 
 void Manifest::ConfigEntry::Describe(Sdk::Configuration::ConfigMembers& members) {
@@ -46,7 +52,7 @@ void Manifest::Describe(Sdk::Configuration::ConfigMembers& members) {
 void Manifest::Initialise() { Instance(); }
 
 Manifest* Manifest::Instance() {
-    static std::optional<Manifest> instance = LoadResource();
+    std::optional<Manifest>& instance = Service<LoadedManifest>().manifest;
     return instance ? &*instance : nullptr;
 }
 

@@ -26,7 +26,7 @@ public:
         void Describe(Sdk::Configuration::ConfigMembers& members);
     };
 
-    /// Loads the resource unless it is loaded already. Every lookup does this too.
+    /// Loads the resource unless the running application has done so. Every lookup does this too.
     static void Initialise();
 
     /// Null when the build has no manifest.
