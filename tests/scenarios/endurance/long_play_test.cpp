@@ -84,6 +84,10 @@ TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
             if (!remote.empty()) OverrideRemoteValues(remote.dump());
             if (seed % 5 == 2) UseRemoteValues();
             if (seed % 2 == 1) SeedMidGame(3 + 2 * seed);
+            // A full showroom, where a car can only be kept by unlocking a podium.
+            if (seed % 4 == 1) FillShowroom();
+            // A free reward that waits to be claimed.
+            if (seed % 4 == 3) Do("set CurrentNotClaimed 1");
 
             constexpr int kBouts = 6;
             std::map<std::string, int> pressed;
