@@ -84,8 +84,11 @@ TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
             if (!remote.empty()) OverrideRemoteValues(remote.dump());
             if (seed % 5 == 2) UseRemoteValues();
             if (seed % 2 == 1) SeedMidGame(3 + 2 * seed);
-            // A full showroom, where a car can only be kept by unlocking a podium.
-            if (seed % 4 == 1) FillShowroom();
+            // A full showroom, where only an unlocked podium keeps a car, and the missions' special reward due.
+            if (seed % 4 == 1) {
+                FillShowroom();
+                Do("set MissionCompleteAmount 5");
+            }
             // A free reward that waits to be claimed.
             if (seed % 4 == 3) Do("set CurrentNotClaimed 1");
 
