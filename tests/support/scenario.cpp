@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include <fmt/format.h>
+
 #include "engine/storage/files.hpp"
 #include "engine/text/strings.hpp"
 
@@ -72,6 +74,18 @@ std::string Scenario::Text(const std::string& name, int index) {
 bool Scenario::IsTappable(const std::string& name, int index) {
     const auto widgets = Widgets(name);
     return index < std::ssize(widgets) && widgets[index].Get<bool>("tappable");
+}
+
+void Scenario::FillShowroom() {
+    std::string header = "\3";
+    std::string entries = "0;-999;-1;-1;-1";
+    header += static_cast<char>(entries.size());
+    for (int paint = 0; paint < 12; ++paint) {
+        const std::string entry = fmt::format("0;{};-1;-1;-1", paint);
+        header += static_cast<char>(entry.size());
+        entries += entry;
+    }
+    Do(fmt::format("set CarList \"{}|{}\"", Engine::EncodeBase64(header), entries));
 }
 
 void Scenario::Quit() {

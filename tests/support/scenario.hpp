@@ -40,6 +40,9 @@ protected:
     /// The names of the analytics events tracked since the last call.
     std::vector<std::string> Events() { return Do("events")["names"].AsList<std::string>(); }
 
+    /// Saves more cars than there are open podiums: the cheapest model in every finish.
+    void FillShowroom();
+
     /// Remote variables for the next start, as a JSON object. Every other one answers its default in `DVR`.
     void UseRemoteValues(std::string_view values = "{}") { SeedRemoteValues(dataDirectory.Path(), values); }
     /// The same, with every other one as the game ships it.

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/random.hpp"
@@ -70,13 +73,32 @@ TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
         Case(fmt::format("seed {}", seed), [&] {
             Reinstall();
             options = {"--seed", std::to_string(seed)};
-            if (seed % 3 == 1) OverrideRemoteValues(AllFeatures().dump());
+            // A region that asks for consent shows the consent form and the privacy button.
+            if (seed % 4 == 2) options.insert(options.end(), {"--locale", "de_DE"});
+            Json remote = seed % 3 == 1 ? AllFeatures() : Json::object();
+            // The walk-around offered rather than forced, and the showroom's free areas that a button unlocks.
+            if (seed % 4 == 3) {
+                remote.update(
+                    {{"FORCE_SHOWROOM_AFTER_KEEPING", false}, {"FURNITURE_RV_ON", false}, {"SEGWAY_RV_ON", false}});
+            }
+            if (!remote.empty()) OverrideRemoteValues(remote.dump());
             if (seed % 5 == 2) UseRemoteValues();
             if (seed % 2 == 1) SeedMidGame(3 + 2 * seed);
+            // A full showroom, where only an unlocked podium keeps a car, and the missions' special reward due.
+            if (seed % 4 == 1) {
+                FillShowroom();
+                Do("set MissionCompleteAmount 5");
+            }
+            // A free reward that waits to be claimed.
+            if (seed % 4 == 3) Do("set CurrentNotClaimed 1");
 
             constexpr int kBouts = 6;
+            std::map<std::string, int> pressed;
+            std::set<std::string> missed;
             for (int bout = 0; bout < kBouts; ++bout) {
-                Do(fmt::format("monkey {}", ShortOrLong(240, 3600) / kBouts));
+                const Json touches = Json::parse(Answer(fmt::format("monkey {}", ShortOrLong(240, 3600) / kBouts)));
+                for (const auto& [name, count] : touches["pressed"].items()) pressed[name] += count.get<int>();
+                for (const std::string name : touches["missed"]) missed.insert(name);
                 for (const char* command : {"pause", "wait 30", "resume"}) Do(command);
                 EXPECT_GE(Saved<float>("GlobalMoney"), 0);
                 EXPECT_GE(Saved<int>("AdTicket").value_or(0), 0);
@@ -84,6 +106,8 @@ TEST_P(EnduranceMonkey, ALevelCanBePlayedAfterRandomTouches) {
                 Do(bout + 1 < kBouts ? "play 0" : "play 1");
             }
             EXPECT_THAT(Course(Events()), testing::MatchesRegex("M+(RPM+)+"));
+            for (const auto& [name, count] : pressed) missed.erase(name);
+            fmt::print("pressed: {}\nnever pressed: {}\n", pressed, missed);
         });
     }
 }

@@ -8,19 +8,6 @@ using ::testing::StartsWith;
 
 class Keeping : public Testing::LevelEndScenario {
 protected:
-    /// More cars than there are open podiums: the cheapest model in every finish.
-    void FillShowroom() {
-        std::string header = "\3";
-        std::string entries = "0;-999;-1;-1;-1";
-        header += static_cast<char>(entries.size());
-        for (int paint = 0; paint < 12; ++paint) {
-            const std::string entry = fmt::format("0;{};-1;-1;-1", paint);
-            header += static_cast<char>(entry.size());
-            entries += entry;
-        }
-        Do(fmt::format("set CarList \"{}|{}\"", Engine::EncodeBase64(header), entries));
-    }
-
     int CarsOwned() {
         return static_cast<int>(std::ranges::count(Saved<std::string>("CarList").value_or(""), ';')) / 4;
     }

@@ -53,6 +53,33 @@ TEST_F(ShowroomTutorial, AllowsOneButtonAtEachStepAndNeverReturns) {
     ExpectNoTutorial();
 }
 
+TEST_F(ShowroomTutorial, KeepsTheFirstRimInViewWhileItPointsAtIt) {
+    BeginUntaught({"3;1;-1;-1;-1"});
+    ViewCar();
+    Do("tap selectRimButton");
+    Do("wait 1");
+    const Engine::Vec4 spot = Widgets("firstRimSpot").at(0).Get<Engine::Vec4>("rect");
+    ScrollRowToEnd();
+    EXPECT_THAT(Pressable(), ElementsAre("rimButtonList"));
+    const Engine::Vec4 rim = Widgets("rimButtonList").at(0).Get<Engine::Vec4>("rect");
+    EXPECT_GT(rim.x + rim.z / 2, spot.x);
+    EXPECT_LT(rim.x + rim.z / 2, spot.x + spot.z);
+
+    Do("tap rimButtonList");
+    Do("wait 1");
+    Do("tap backButton");
+    Do("wait 1");
+    Do("tap closeCustomizationButton");
+    Do("wait 1");
+    ViewCar();
+    Do("tap selectRimButton");
+    Do("wait 1");
+    // Once it has been taught, the row scrolls again.
+    const float before = Widgets("rimButtonList").at(0).Get<Engine::Vec4>("rect").x;
+    ScrollRowToEnd();
+    EXPECT_NE(Widgets("rimButtonList").at(0).Get<Engine::Vec4>("rect").x, before);
+}
+
 TEST_F(ShowroomTutorial, WaitsForACarThatCanBeCustomized) {
     BeginUntaught({"29;0;-1;-1;-1", "3;1;-1;-1;-1"});
     ViewCar(1);

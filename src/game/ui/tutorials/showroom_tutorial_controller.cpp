@@ -1,6 +1,7 @@
 #include "game/ui/tutorials/showroom_tutorial_controller.hpp"
 
 #include "engine/storage/key_value_store.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/hub/saved_values.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
@@ -11,6 +12,9 @@ namespace Game {
 namespace {
 
 constexpr const char* kCompletedKey = "ShowroomTutorialCompleted";
+
+/// The row that the first rim scrolls in.
+ScrollView* RimRow(const Button& firstRim) { return firstRim.Object().GetInAncestors<ScrollView>(); }
 
 bool IsViewedCarCustomizable() {
     const auto& podium = Hub().uiManager->interactedShowroomItem;
@@ -27,6 +31,12 @@ void ShowroomTutorialController::OnStart() {
     firstRimButton->OnClick(*this, &ShowroomTutorialController::StartTutorialStep3);
     backButton->OnClick(*this, &ShowroomTutorialController::StartTutorialStep4);
     closeButton->OnClick(*this, &ShowroomTutorialController::EndTutorial);
+}
+
+void ShowroomTutorialController::StartTutorialStep2() {
+    Advance(*arrow2, *firstRimButton);
+    // The arrow points at the first rim's place, so the row must not carry it away.
+    if (ScrollView* rims = RimRow(*firstRimButton); rims && begun_) rims->SetOffset(0);
 }
 
 void ShowroomTutorialController::StartTutorialStep1() {
@@ -62,6 +72,7 @@ void ShowroomTutorialController::SetPanelPressable(bool pressable) const {
         button->SetInteractable(pressable);
     }
     for (const auto& button : otherRimButtons) button->SetInteractable(pressable);
+    if (ScrollView* rims = RimRow(*firstRimButton)) rims->SetInteractable(pressable);
 }
 
 }  // namespace Game

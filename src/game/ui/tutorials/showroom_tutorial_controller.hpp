@@ -18,7 +18,7 @@ public:
 
     /// Only on a car that can be customized.
     void StartTutorialStep1();
-    void StartTutorialStep2() { Advance(*arrow2, *firstRimButton); }
+    void StartTutorialStep2();
     void StartTutorialStep3() { Advance(*arrow3, *backButton); }
     void StartTutorialStep4() { Advance(*arrow4, *closeButton); }
     void EndTutorial();
