@@ -102,6 +102,8 @@ void Bunch(MeshBuilder& mesh, int firstColor) {
     Balloons(mesh, firstColor);
 }
 
+/// Units from which a bunch is too small to be worth a draw of its own, as the road's end comes into view.
+constexpr float kBunchSeenTo = 150;
 /// A bunch on the edge of the square at each of these bearings, except where the lanes meet it.
 constexpr float kBunchBearings[] = {-66, -22, 22, 66, 114, 158, 202, 246};
 
@@ -157,7 +159,9 @@ FinishModel BuildFinish(SceneObject& parent, const Landscape& landscape) {
         const MeshPtr mesh = CachedMesh(fmt::format("road/balloon bunch/{}", i % std::size(kPartyColors)),
                                         [i](MeshBuilder& builder) { Bunch(builder, i); });
         const Vec2 out = OnCircle(kBunchBearings[i]) * (kSquareRadius - 0.2f);
-        finish.props.push_back(AddMeshView(square, "Balloons", mesh)->Object().SetLocalPosition({out.x, 0, out.y}));
+        const Ref<MeshView> bunch = AddMeshView(square, "Balloons", mesh);
+        bunch->detailLevels = {{kBunchSeenTo, nullptr}};
+        finish.props.push_back(bunch->Object().SetLocalPosition({out.x, 0, out.y}));
     }
     finish.stand = square.AddChild("Stand", kUp * kPodiumHeight);
     finish.exit = square.AddChild("carTargetTransform", kForward * kExitDistance);
