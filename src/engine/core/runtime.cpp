@@ -101,8 +101,11 @@ void Runtime::UpdatePause() {
     if (hasQuit_ || std::exchange(paused_, paused) == paused) return;
     Service<Scene>().NotifyPause(paused);
     pauseChanged.EmitGuarded(Log::Exception, paused);
-    // No frame may follow to commit what was saved on pausing.
-    if (inBackground_) Run(Stage::Commit);
+    // No frame may follow to commit what was saved on pausing. Out of sight, the disk may also take its time.
+    if (inBackground_) {
+        Run(Stage::Commit);
+        Service<KeyValueStore>().FoldLog();
+    }
 }
 
 void Runtime::Run(Stage stage) {

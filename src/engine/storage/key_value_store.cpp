@@ -82,6 +82,15 @@ void KeyValueStore::Flush() {
     }
 }
 
+void KeyValueStore::FoldLog() {
+    if (!database_ || failing_) return;
+    try {
+        database_->FoldLog();
+    } catch (const std::exception& error) {
+        Log::Warning("The key-value store's log can't be folded into it: {}", error.what());
+    }
+}
+
 KeyValueStore& Store() { return Service<KeyValueStore>(); }
 
 }  // namespace Engine

@@ -41,6 +41,9 @@ public:
     /// Writes what has changed, in one transaction. A failure is logged once, and the changes stay pending.
     /// The runtime calls this; a call in mid-frame would let a kill split that frame's writes.
     void Flush();
+    /// Moves the written changes from the log into the file, which waits for the disk: for when the game is out of
+    /// sight. A failure is logged, and the log keeps them.
+    void FoldLog();
 
     const std::map<std::string, Value, std::less<>>& All() const { return values_; }
 

@@ -55,8 +55,11 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file) : connection_(nu
         if (!check.Step() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
     }
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    // With a write-ahead log, a commit survives the end of the process without waiting for the disk.
+    // With a write-ahead log, a commit survives the end of the process without waiting for the disk. Folding the log
+    // into the file waits for the disk, so it is left for when the game is out of sight (`FoldLog`), or for a log that
+    // has grown very long.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("PRAGMA wal_autocheckpoint = 8000; PRAGMA journal_size_limit = 1048576");
     Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
@@ -84,6 +87,10 @@ void StoreDatabase::Write(const std::vector<Change>& changes) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void StoreDatabase::FoldLog() {
+    Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
 }
 
 int StoreDatabase::Check(int result) const {

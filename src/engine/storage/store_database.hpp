@@ -27,6 +27,8 @@ public:
     std::map<std::string, Value, std::less<>> ReadAll();
     /// All or nothing.
     void Write(const std::vector<Change>& changes);
+    /// Moves what the log holds into the file and empties the log. It waits for the disk.
+    void FoldLog();
 
 private:
     class Statement;

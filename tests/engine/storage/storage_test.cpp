@@ -51,6 +51,30 @@ TEST_F(Storage, AKillKeepsFinishedFramesAndLosesTheLastOneWhole) {
     EXPECT_EQ(Store().GetInt("Money", -1), -1);
 }
 
+TEST_F(Storage, TheLogIsFoldedIntoTheFileOnlyOutOfSight) {
+    runtime.reset();
+    const auto log = dataDirectory.Path() / "store.sqlite-wal";
+    const auto playHideAndDie = [&] {
+        Restart();
+        for (int frame = 0; frame < 50; ++frame) {
+            Store().SetInt("Level", frame);
+            RunFrames();
+        }
+        // A frame's commit only adds to the log, however many there have been.
+        if (std::filesystem::file_size(log) == 0) std::_Exit(1);
+        runtime->SetInBackground(true);
+        if (std::filesystem::file_size(log) != 0) std::_Exit(2);
+        Store().SetString("Name", "after");
+        runtime->SetInBackground(false);
+        RunFrames();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playHideAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+    Restart();
+    EXPECT_EQ(Store().GetInt("Level"), 49);
+    EXPECT_EQ(Store().GetString("Name"), "after");
+}
+
 TEST_F(Storage, EachDamagedStoreIsSetAside) {
     const auto file = dataDirectory.Path() / "store.sqlite";
     for (const char* suffix : {".damaged", ".damaged-2"}) {
