@@ -1,7 +1,10 @@
 #include <csignal>
+#include <future>
 
 #include <sys/resource.h>
 
+#include "engine/async/workers.hpp"
+#include "engine/storage/background_file.hpp"
 #include "engine/storage/data_node.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -73,6 +76,33 @@ TEST_F(Storage, TheLogIsFoldedIntoTheFileOnlyOutOfSight) {
     Restart();
     EXPECT_EQ(Store().GetInt("Level"), 49);
     EXPECT_EQ(Store().GetString("Name"), "after");
+}
+
+TEST_F(Storage, ABackgroundFileNeverHoldsUpTheFrameAndKeepsTheLastWrite) {
+    std::promise<void> diskFrees;
+    const std::shared_future<void> free = diskFrees.get_future().share();
+    const auto file = dataDirectory.Path() / "slow.txt";
+    BackgroundFile slow(file, [free](const std::filesystem::path& path, const std::string& contents) {
+        free.wait();
+        Files::Replace(path, contents);
+    });
+    const Task<> first = slow.Write("first");
+    const Task<> second = slow.Write("second");
+    const Task<> third = slow.Write("third");
+    RunFrames(3);
+    EXPECT_FALSE(first.IsDone() || second.IsDone() || third.IsDone());
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    diskFrees.set_value();
+    EXPECT_TRUE(RunUntil([&] { return first.IsDone() && second.IsDone() && third.IsDone(); }, 10));
+    EXPECT_FALSE(first.HasFailed() || second.HasFailed() || third.HasFailed());
+    EXPECT_EQ(Files::Read(file), "third");
+
+    BackgroundFile blocked(dataDirectory.Path() / "file" / "inside");
+    Files::Replace(dataDirectory.Path() / "file", "a file where a directory should be");
+    const Task<> failed = blocked.Write("lost");
+    EXPECT_TRUE(RunUntil([&] { return failed.IsDone(); }, 10));
+    EXPECT_TRUE(failed.HasFailed());
 }
 
 TEST_F(Storage, EachDamagedStoreIsSetAside) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/async/workers.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/widgets.hpp"
@@ -20,7 +21,11 @@ class GameSaveTest : public Testing::EngineTest {
 protected:
     GameSaveTest() { GameSave::Create(); }
     std::filesystem::path File() const { return dataDirectory.Path() / "game_data.json"; }
-    nlohmann::ordered_json OnDisk() const { return nlohmann::ordered_json::parse(Files::Read(File())); }
+    /// Once the writes under way are done.
+    nlohmann::ordered_json OnDisk() const {
+        Workers::WaitUntilIdle(std::chrono::seconds(10));
+        return nlohmann::ordered_json::parse(Files::Read(File()));
+    }
 };
 
 TEST_F(GameSaveTest, FallsBackToTheEngineStoreAndSurvivesARestart) {

@@ -110,7 +110,7 @@ Routine DioramaManager::OfferUnclaimedReward() {
 
 void DioramaManager::OnRewardClaimed() {
     GameSave::SetFloat(kUnclaimedRewardKey, 0);
-    // What it pays is stored with this frame; were the claim not, a crash would let it pay again.
+    // The claim is written at once: left to the timed save, a crash could let it pay again.
     GameSave::Save();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/storage/background_file.hpp"
 #include "engine/storage/data_node.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -77,6 +78,7 @@ std::filesystem::path FilePath() {
 struct SaveState {
     std::optional<DataObject> data;  ///< Loaded on first use.
     bool needsSave = false;
+    std::optional<BackgroundFile> file;  ///< Made on first save.
 };
 
 DataObject& Data() {
@@ -94,7 +96,10 @@ void Write(JsonData<T>& table, std::string_view key, T value) {
 }  // namespace
 
 void GameSave::Create() {
-    Service<SaveState>() = {};
+    SaveState& state = Service<SaveState>();
+    // The file object stays, so that a write still under way is never overlapped.
+    state.data.reset();
+    state.needsSave = false;
     SceneObject& object = AddObject("GameSave");
     object.KeepAcrossScenes();
     object.Add<GameSave>().order = std::numeric_limits<int>::max();
@@ -129,14 +134,22 @@ void GameSave::SetFloat(std::string_view key, float value) {
 void GameSave::SetString(std::string_view key, std::string value) { Write(Data().stringData, key, std::move(value)); }
 
 void GameSave::Save() {
-    const std::filesystem::path file = FilePath();
-    if (file.empty()) return;
+    SaveState& state = Service<SaveState>();
+    if (!state.file) {
+        const std::filesystem::path file = FilePath();
+        if (file.empty()) return;
+        state.file.emplace(file);
+    }
     const nlohmann::ordered_json document{{"intData", Data().intData.ToJson()},
                                           {"floatData", Data().floatData.ToJson()},
                                           {"stringData", Data().stringData.ToJson()}};
-    Log::Guard([&] {
-        Files::Replace(file, document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-        Service<SaveState>().needsSave = false;
+    state.needsSave = false;
+    const Task<> written =
+        state.file->Write(document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    written.Then([written] {
+        if (!written.HasFailed()) return;
+        Log::Guard([&] { written.Result(); });
+        Service<SaveState>().needsSave = true;
     });
 }
 

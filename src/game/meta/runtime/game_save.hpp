@@ -30,7 +30,8 @@ public:
     static void SetString(std::string_view key, std::string value);
     static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
-    /// Replaces the file now. A failure is logged, and the changes wait for the next timed save.
+    /// Replaces the file off the main thread, which is done in a few milliseconds. A failure is logged, and the changes
+    /// wait for the next timed save.
     static void Save();
     /// Empties this store and the engine's, without saving.
     static void Reset();
