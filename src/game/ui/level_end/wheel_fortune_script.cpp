@@ -14,12 +14,17 @@ namespace Game {
 namespace {
 
 constexpr float kSectorDegrees = 360.0f / WheelFortuneScript::kSectorCount;
+/// The widest label that a sector holds.
+constexpr int kMostMultiplier = 100;
 
 std::vector<int> ParseMultipliers(const std::string& text, std::vector<int> fallback) {
     const auto amounts = ParseNumberList<int>(text, '_');
-    if (amounts && amounts->size() == WheelFortuneScript::kSectorCount && std::ranges::min(*amounts) >= 1)
+    if (amounts && amounts->size() == WheelFortuneScript::kSectorCount && std::ranges::min(*amounts) >= 1 &&
+        std::ranges::max(*amounts) <= kMostMultiplier) {
         return *amounts;
-    Log::Error("The wheel needs eight multipliers of 1 or more, not \"{}\"; using the default ones", text);
+    }
+    Log::Error("The wheel needs eight multipliers from 1 to {}, not \"{}\"; using the default ones", kMostMultiplier,
+               text);
     return fallback;
 }
 
