@@ -13,7 +13,8 @@ namespace {
 
 void Upload(const Mesh& mesh, GpuMesh& copy) {
     const std::span<const PackedVertex> vertices = mesh.PackedVertices();
-    const auto shiny = [](const PackedVertex& vertex) { return vertex.surface.r > 0 || vertex.surface.g > 0; };  // Gloss or metal.
+    // Gloss or metal.
+    const auto shiny = [](const PackedVertex& vertex) { return vertex.surface.r > 0 || vertex.surface.g > 0; };
     copy.glossy = std::ranges::any_of(vertices, shiny);
 
     const GLenum usage = copy.version == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;

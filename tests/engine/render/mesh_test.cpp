@@ -16,11 +16,12 @@ Mesh Row(std::size_t count) {
 }
 
 TEST(Mesh, KeepsNormalsOfEveryDirectionToAThousandth) {
-    const Vec3 normals[] = {
-        {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1},
-        glm::normalize(Vec3(1, 1, 1)), glm::normalize(Vec3(-1, 1, 1)), glm::normalize(Vec3(1, -1, 1)),
-        glm::normalize(Vec3(1, 1, -1)), glm::normalize(Vec3(-1, -1, -1)), glm::normalize(Vec3(0.3f, -0.05f, -0.9f)),
-    };
+    std::vector<Vec3> normals = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-0.2f, 1.0f}) normals.push_back(glm::normalize(Vec3(x, y, z)));
+        }
+    }
     for (const Vec3& normal : normals) {
         const Vertex back = PackedVertex::Pack({.normal = normal}).Unpack();
         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(back.normal[axis], normal[axis], 1e-3f) << axis;
@@ -37,14 +38,16 @@ TEST(Mesh, RoundsColourAndSurfaceToTheNearest255thAndKeepsPositionAndUv) {
         float value;
         float kept;
     };
-    const Case cases[] = {{0, 0}, {1, 1}, {0.5f, 128 / 255.0f}, {0.2f, 51 / 255.0f}, {0.998f, 254 / 255.0f},
-                          {0.001f, 0}, {1.5f, 1}, {-0.2f, 0}};
+    const Case cases[] = {
+        {0, 0},    {1, 1},    {0.5f, 128 / 255.0f}, {0.2f, 51 / 255.0f}, {0.998f, 254 / 255.0f}, {0.001f, 0},
+        {1.5f, 1}, {-0.2f, 0}};
     for (const auto [value, kept] : cases) {
-        const Vertex vertex{{1.1f, -2.3f, 1e4f}, {0, 1, 0}, {37.25f, -0.1f}, {{value, 0, value, 1}, value, value, value, value}};
+        const Vertex vertex{
+            {1.1f, -2.3f, 1e4f}, {0, 1, 0}, {37.25f, -0.1f}, {{value, 0, value, 1}, value, value, value, value}};
         const Vertex back = PackedVertex::Pack(vertex).Unpack();
         const Surface& surface = back.surface;
-        for (const float channel : {surface.color.r, surface.color.b, surface.gloss, surface.metal, surface.emission,
-                                    surface.paint}) {
+        for (const float channel :
+             {surface.color.r, surface.color.b, surface.gloss, surface.metal, surface.emission, surface.paint}) {
             EXPECT_FLOAT_EQ(channel, kept) << value;
         }
         EXPECT_EQ(surface.color.g, 0);
