@@ -124,8 +124,8 @@ MeshBuilder& MeshBuilder::Append(const MeshBuilder& other) {
 
 MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
     MeshBuilder other;
-    other.vertices_ = mesh.Vertices();
-    other.indices_ = mesh.Indices();
+    for (const Vertex& vertex : mesh.Vertices()) other.vertices_.push_back(vertex);
+    for (const std::uint32_t index : mesh.Indices()) other.indices_.push_back(index);
     return Append(other);
 }
 

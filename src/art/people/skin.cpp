@@ -20,7 +20,7 @@ std::vector<Mat4> BoneMotions(const Skeleton& skeleton, const BodyPose& pose) {
 void Skin::Add(const Mesh& piece, const std::function<Binding(Vec3)>& bind) {
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     for (const std::uint32_t index : piece.Indices()) indices_.push_back(first + index);
-    for (const Vertex& vertex : piece.Vertices()) {
+    for (const PackedVertex& vertex : piece.PackedVertices()) {
         vertices_.push_back(vertex);
         bindings_.push_back(bind(vertex.position));
     }
@@ -31,13 +31,15 @@ void Skin::Add(const Mesh& piece, int bone) {
 }
 
 std::vector<Vertex> Skin::Bend(std::span<const Mat4> boneMotions) const {
-    std::vector<Vertex> bent = vertices_;
-    for (std::size_t i = 0; i < bent.size(); ++i) {
+    std::vector<Vertex> bent;
+    bent.reserve(vertices_.size());
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
         const auto [bone, other, share] = bindings_[i];
         const Mat4 motion =
             share > 0 ? boneMotions[bone] * (1 - share) + boneMotions[other] * share : boneMotions[bone];
-        bent[i].position = motion * Vec4(bent[i].position, 1);
-        bent[i].normal = glm::normalize(Vec3(motion * Vec4(bent[i].normal, 0)));
+        Vertex& vertex = bent.emplace_back(vertices_[i].Unpack());
+        vertex.position = motion * Vec4(vertex.position, 1);
+        vertex.normal = glm::normalize(Vec3(motion * Vec4(vertex.normal, 0)));
     }
     return bent;
 }

@@ -47,7 +47,7 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
 
 private:
-    std::vector<Vertex> vertices_;
+    std::vector<PackedVertex> vertices_;
     std::vector<Binding> bindings_;
     std::vector<std::uint32_t> indices_;
 };

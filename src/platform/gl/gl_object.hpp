@@ -32,7 +32,8 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 inline void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-/// Describes attribute `location` of the bound vertex array. Bytes are read as fractions of 255.
+/// Describes attribute `location` of the bound vertex array. Whole numbers are read as fractions of their largest
+/// value: a byte of 255, a 10-bit field of 511.
 inline void DescribeAttribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));

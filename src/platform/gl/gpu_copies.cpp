@@ -2,45 +2,43 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace Platform {
 namespace {
 
-struct PackedVertex {
-    Vec3 position;
-    Vec3 normal;
-    Vec2 uv;
-    Pixel color;
-    Pixel surface;
-};
-
 void Upload(const Mesh& mesh, GpuMesh& copy) {
-    std::vector<PackedVertex> packed;
-    packed.reserve(mesh.Vertices().size());
-    copy.glossy = false;
-    for (const auto& [position, normal, uv, surface] : mesh.Vertices()) {
-        packed.push_back({position, normal, uv, Pixel::From(surface.color),
-                          Pixel::From({surface.gloss, surface.metal, surface.emission, surface.paint})});
-        copy.glossy = copy.glossy || surface.gloss > 0.0f || surface.metal > 0.0f;
-    }
-    copy.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    const std::span<const PackedVertex> vertices = mesh.PackedVertices();
+    // Gloss or metal.
+    const auto shiny = [](const PackedVertex& vertex) { return vertex.surface.r > 0 || vertex.surface.g > 0; };
+    copy.glossy = std::ranges::any_of(vertices, shiny);
 
     const GLenum usage = copy.version == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
     constexpr GLsizei kStride = sizeof(PackedVertex);
     glBindVertexArray(copy.layout);
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-    glBufferData(GL_ARRAY_BUFFER, packed.size() * kStride, packed.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size() * sizeof(std::uint32_t), mesh.Indices().data(), usage);
+    const std::size_t indexBytes = std::visit(
+        [&](const auto& indices) {
+            using Index = typename std::decay_t<decltype(indices)>::value_type;
+            copy.indexType = sizeof(Index) == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+            copy.indexCount = static_cast<GLsizei>(indices.size());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(Index), indices.data(), usage);
+            return indices.size() * sizeof(Index);
+        },
+        mesh.StoredIndices());
     DescribeAttribute(0, 3, GL_FLOAT, kStride, offsetof(PackedVertex, position));
-    DescribeAttribute(1, 3, GL_FLOAT, kStride, offsetof(PackedVertex, normal));
+    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, kStride, offsetof(PackedVertex, normal));
     DescribeAttribute(2, 2, GL_FLOAT, kStride, offsetof(PackedVertex, uv));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
     DescribeAttribute(4, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, surface));
     copy.version = mesh.Version();
-    copy.bytes = packed.size() * kStride + mesh.Indices().size() * sizeof(std::uint32_t);
+    copy.bytes = vertices.size_bytes() + indexBytes;
 }
 
 /// `area` of `image` as OpenGL wants it: bottom row first and premultiplied.

@@ -17,6 +17,7 @@ struct GpuMesh {
     GlBuffer vertices;
     GlBuffer indices;
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
     bool glossy = false;  ///< Some vertex has gloss or metal.
     int idleFrames = 0;   ///< Since it was last drawn.
     std::uint64_t version = 0;

@@ -114,7 +114,7 @@ void Painter::DrawTriangles(const GpuMesh& mesh, const Mat4& transform) {
     const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(mesh.layout);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, mesh.indexType, nullptr);
     Count(mesh.indexCount / 3);
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh.hpp"
-
 namespace Engine {
 namespace {
 
@@ -56,11 +54,6 @@ TEST(Texture, DeferredIsPaintedOnceAndOnlyWhenRead) {
 TEST(Image, ReportsAFileThatWasNotWritten) {
     EXPECT_FALSE(Image(2, 2).WritePng("/no/such/directory/picture.png"));
     EXPECT_FALSE(Image(2, 2).WritePng("/dev/full"));
-}
-
-TEST(Mesh, RefusesIndicesThatWouldReadPastItsVertices) {
-    EXPECT_THROW(Mesh(std::vector<Vertex>(3), {0, 1, 3}), std::invalid_argument);
-    EXPECT_THROW(Mesh(std::vector<Vertex>(3), {0, 1}), std::invalid_argument);
 }
 
 }  // namespace

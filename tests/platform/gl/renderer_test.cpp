@@ -1,5 +1,7 @@
 #include "platform/gl/renderer.hpp"
 
+#include <tuple>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/camera.hpp"
@@ -182,6 +184,23 @@ TEST_F(RendererTest, PaintsAgainWhatItLetGoOfButKeepsWhatWasWrittenAndStillCompi
     EXPECT_THAT(At(33, 60), LooksLike(kGreen));
     EXPECT_THAT(At(44, 4), LooksLike(kRed));
     EXPECT_EQ(paintings, 3) << "only the picture that was never written to is painted again";
+}
+
+TEST_F(RendererTest, DrawsTheColoursOfMeshesWithShortAndLongIndices) {
+    renderer.quality.shadows = false;
+    for (const auto& [vertexCount, colour, x] : {std::tuple(4, kRed, -16.0f), std::tuple(70'000, kGreen, 16.0f)}) {
+        std::vector<Vertex> vertices(vertexCount);
+        const auto first = static_cast<std::uint32_t>(vertexCount - 4);
+        for (std::uint32_t i = 0; i < 4; ++i) {
+            const Vertex& corner = Mesh::UnitQuad()->Vertices()[i];
+            vertices[first + i] = {corner.position, corner.normal, corner.uv, {colour}};
+        }
+        const std::vector<std::uint32_t> indices{first, first + 1, first + 2, first, first + 2, first + 3};
+        AddSquare(stage, {x, 0, 10}, 32, Flat(kWhite)).mesh = std::make_shared<Mesh>(vertices, indices);
+    }
+    EXPECT_THAT(At(16, 32), LooksLike(kRed));
+    EXPECT_THAT(At(48, 32), LooksLike(kGreen));
+    EXPECT_EQ(renderer.Stats().triangles, 4);
 }
 
 TEST_F(RendererTest, AScreenOfOnlyTheInterfaceStartsClear) {
