@@ -87,6 +87,16 @@ DataObject& Data() {
     return *data;
 }
 
+/// Logs a failed write, and leaves the changes for the next timed save.
+Task<> AwaitWrite(Task<> written) {
+    try {
+        co_await written;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        Service<SaveState>().needsSave = true;
+    }
+}
+
 template <class T>
 void Write(JsonData<T>& table, std::string_view key, T value) {
     table.Set(key, std::move(value));
@@ -144,13 +154,7 @@ void GameSave::Save() {
                                           {"floatData", Data().floatData.ToJson()},
                                           {"stringData", Data().stringData.ToJson()}};
     state.needsSave = false;
-    const Task<> written =
-        state.file->Write(document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-    written.Then([written] {
-        if (!written.HasFailed()) return;
-        Log::Guard([&] { written.Result(); });
-        Service<SaveState>().needsSave = true;
-    });
+    AwaitWrite(state.file->Write(document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace)));
 }
 
 void GameSave::Reset() {
