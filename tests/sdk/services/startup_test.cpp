@@ -132,7 +132,7 @@ TEST_F(StartupTest, AdRequestsAndEventsWaitForInitialisation) {
 }
 
 TEST_F(StartupTest, ManualStartWaitsForItsCallAndRunsOnce) {
-    TavrinBridge::useManualInitialization = true;
+    Bridge().useManualInitialization = true;
     runtime->Start();
     RunSeconds(10);
     EXPECT_TRUE(Events::IsPrivacyFlowCompleted());

@@ -4,8 +4,12 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/core/runtime.hpp"
+
 namespace Tavrin {
 namespace {
+
+std::uint64_t lastRegistration = 0;
 
 // A deque keeps its elements in place as it grows.
 std::deque<Type>& TypeCache() {
@@ -20,16 +24,33 @@ bool Passes(TypeKind kind, TypeFilters filters) {
     return true;
 }
 
+std::optional<Engine::Ref<const Engine::Owner>> RunningApplication() {
+    if (!Engine::Runtime::Exists()) return std::nullopt;
+    return Engine::Ref<const Engine::Owner>(Engine::Runtime::Current());
+}
+
+bool IsRunning(const Engine::Ref<const Engine::Owner>& application) {
+    return application && Engine::Runtime::Exists() && application.Get() == &Engine::Runtime::Current();
+}
+
 }  // namespace
 
+bool Type::IsOffered() const { return (!owner || *owner) && (!application || IsRunning(*application)); }
+
 Type& ReflectionUtility::Add(Type type) {
+    if (!type.owner) type.application = RunningApplication();
+    type.registration = ++lastRegistration;
     auto& types = TypeCache();
     const auto known = std::ranges::find(types, type.fullName, &Type::fullName);
     if (known == types.end()) return types.emplace_back(std::move(type));
-    if (type.owner) {
+    // What an ended owner or application registered gives way at once: its factory may reach into what that owned.
+    const bool ended = !known->IsOffered();
+    if (ended || type.owner) {
         known->create = std::move(type.create);
         known->owner = std::move(type.owner);
+        known->application = std::move(type.application);
     }
+    if (ended) known->registration = type.registration;
     return *known;
 }
 
@@ -58,6 +79,7 @@ std::vector<const Type*> ReflectionUtility::GetImplementingTypes(std::type_index
             found.push_back(&type);
         }
     }
+    std::ranges::stable_sort(found, {}, &Type::registration);
     return found;
 }
 
