@@ -157,7 +157,8 @@ TEST_F(StartupTest, TheNextApplicationInTheSameProcessStartsAfresh) {
     ASSERT_TRUE(Config::IsInitialized());
     ASSERT_TRUE(Privacy::PrivacyService::Instance().IsInitialized());
 
-    Restart();
+    // A second application, not yet told of the test's files.
+    EngineTest::Restart();
     EXPECT_FALSE(Bridge().useManualInitialization);
     EXPECT_FALSE(Bridge().IsPreInitializationCompleted());
     EXPECT_EQ(Config::Service(), nullptr);
@@ -166,6 +167,8 @@ TEST_F(StartupTest, TheNextApplicationInTheSameProcessStartsAfresh) {
     // Not through the first application's filter, which drops the SDK's traces.
     Tavrin::LoggerFactory::Create("Tavrin.Sdk.Test")->LogTrace("heard");
     EXPECT_THAT(TakeInfos(), Contains("heard"));
+    EXPECT_EQ(Tavrin::ApplicationInfo::Current().dataPath, Files::AssetDirectory());
+    ShipWithTheTestsAssets();
 
     const auto secondAds = std::make_shared<FakeAdverts>();
     Tavrin::ReflectionUtility::Register<FakeAdverts, Units::IAdverts>([secondAds] { return secondAds; });
