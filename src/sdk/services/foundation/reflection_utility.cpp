@@ -24,21 +24,30 @@ bool Passes(TypeKind kind, TypeFilters filters) {
     return true;
 }
 
-std::optional<Engine::Ref<const Engine::Owner>> RunningApplication() {
-    if (!Engine::Runtime::Exists()) return std::nullopt;
-    return Engine::Ref<const Engine::Owner>(Engine::Runtime::Current());
-}
-
 bool IsRunning(const Engine::Ref<const Engine::Owner>& application) {
     return application && Engine::Runtime::Exists() && application.Get() == &Engine::Runtime::Current();
 }
+
+/// Lets go of the factories that the running application registered when it ends, and of what they hold.
+struct ApplicationClasses {
+    ApplicationClasses() = default;
+    ApplicationClasses(const ApplicationClasses&) = delete;
+    ~ApplicationClasses() {
+        for (Type& type : TypeCache()) {
+            if (type.application && IsRunning(*type.application)) type.create = nullptr;
+        }
+    }
+};
 
 }  // namespace
 
 bool Type::IsOffered() const { return (!owner || *owner) && (!application || IsRunning(*application)); }
 
 Type& ReflectionUtility::Add(Type type) {
-    if (!type.owner) type.application = RunningApplication();
+    if (!type.owner && Engine::Runtime::Exists()) {
+        Engine::Service<ApplicationClasses>();
+        type.application = Engine::Ref<const Engine::Owner>(Engine::Runtime::Current());
+    }
     type.registration = ++lastRegistration;
     auto& types = TypeCache();
     const auto known = std::ranges::find(types, type.fullName, &Type::fullName);
@@ -85,8 +94,8 @@ std::vector<const Type*> ReflectionUtility::GetImplementingTypes(std::type_index
 
 Type::Instance ReflectionUtility::CreateInstance(const Type* type, std::type_index baseType) {
     if (!InheritsOrImplements(type, baseType)) return nullptr;
+    if (!type->IsOffered()) throw std::logic_error("Type " + type->fullName + " has outlived what registered it.");
     if (!type->create) throw std::logic_error("Type " + type->fullName + " cannot be created without arguments.");
-    if (!type->IsOffered()) throw std::logic_error("Type " + type->fullName + " has outlived its owner.");
     const Type::Instance instance = type->create();
     return {instance, type->bases.at(baseType)(instance.get())};
 }

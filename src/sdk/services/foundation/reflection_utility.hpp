@@ -39,7 +39,7 @@ struct Type {
     /// Set when the class was registered with an owner: it is offered only while that owner lives.
     std::optional<Engine::Ref<const Engine::Owner>> owner{};
     /// Set when the class was registered without an owner while an application ran: it is offered only to that
-    /// application, and the next one registers it anew.
+    /// application, which lets go of `create` as it ends, and the next one registers it anew.
     std::optional<Engine::Ref<const Engine::Owner>> application{};
     std::uint64_t registration = 0;  ///< Orders the answers to queries.
 
