@@ -70,7 +70,7 @@ void AdsTest::Start(const std::string& catalog) {
     merged.merge_patch(Tavrin::ParseJson(catalog));
     ShipCatalog(merged.dump());
 
-    TavrinCorvel::TavrinBridge::useManualInitialization = true;
+    TavrinCorvel::Bridge().useManualInitialization = true;
     TavrinCorvel::CoreAutomaticInitialize::Install();
     runtime->Start();
     ASSERT_TRUE(RunUntil([] { return Bridge().IsPreInitializationCompleted(); }));

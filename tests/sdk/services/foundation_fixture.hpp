@@ -19,7 +19,15 @@ using ::testing::StartsWith;
 /// A runtime whose shipped files are the test's own: none, until it writes some.
 class FoundationTest : public EngineTest {
 protected:
-    FoundationTest() {
+    FoundationTest() { ShipWithTheTestsAssets(); }
+
+    /// The next application is told of the test's files too, as the platform tells each one as it loads.
+    void Restart() {
+        EngineTest::Restart();
+        ShipWithTheTestsAssets();
+    }
+
+    void ShipWithTheTestsAssets() {
         auto info = Tavrin::ApplicationInfo::FromRuntime();
         info.dataPath = assets.Path();
         info.streamingAssetsPath = assets.Path() / "streaming";

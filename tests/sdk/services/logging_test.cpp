@@ -12,10 +12,10 @@ using namespace Tavrin;
 using namespace Tavrin::Sdk::Logging;
 using Sdk::Configuration::Config;
 
-/// Throws from `Initialize` or from every `Push`.
+/// Throws from `Initialize` or from every `Push`, which it counts.
 template <class Error, bool kAtStart>
 struct Failing : ILogOutput {
-    static inline std::atomic<int> pushes = 0;
+    explicit Failing(std::atomic<int>& pushes) : pushes(pushes) {}
 
     void Initialize() override {
         if (kAtStart) throw Error("broken");
@@ -24,6 +24,8 @@ struct Failing : ILogOutput {
         ++pushes;
         throw Error("broken");
     }
+
+    std::atomic<int>& pushes;
 };
 
 class LoggingTest : public FoundationTest {
@@ -93,19 +95,20 @@ TEST_F(LoggingTest, AnUnusableOutputIsDroppedAndTheOthersCarryOn) {
     using DeadAtStart = Failing<LogOutputUnusableException, true>;
     using DiesLater = Failing<LogOutputUnusableException, false>;
     using Flaky = Failing<LogMessageProcessingException, false>;
-    ReflectionUtility::Register<DeadAtStart, ILogOutput>();
-    ReflectionUtility::Register<DiesLater, ILogOutput>();
-    ReflectionUtility::Register<Flaky, ILogOutput>();
+    std::atomic<int> deadAtStart = 0, diesLater = 0, flaky = 0;
+    ReflectionUtility::Register<DeadAtStart, ILogOutput>([&] { return std::make_shared<DeadAtStart>(deadAtStart); });
+    ReflectionUtility::Register<DiesLater, ILogOutput>([&] { return std::make_shared<DiesLater>(diesLater); });
+    ReflectionUtility::Register<Flaky, ILogOutput>([&] { return std::make_shared<Flaky>(flaky); });
     Install("{}");
     factory->Initialize();
 
     // The first batch is the report of the dead output; the second, that of the one that died of the first.
-    while (Flaky::pushes < 2) std::this_thread::yield();
+    while (flaky < 2) std::this_thread::yield();
     LoggerFactory::Create("A")->LogInfo("still here");
     factory->Shutdown();
 
-    EXPECT_EQ(DeadAtStart::pushes, 0);
-    EXPECT_EQ(DiesLater::pushes, 1);
+    EXPECT_EQ(deadAtStart, 0);
+    EXPECT_EQ(diesLater, 1);
     EXPECT_THAT(TakeInfos(), Contains("still here"));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Cannot initialize log output of type Testing.Outputs.Failing"),
                                           HasSubstr("threw a LogOutputUnusableException, removing it")));

@@ -9,6 +9,8 @@
 #include "sdk/services/events/events.hpp"
 #include "sdk/services/foundation_fixture.hpp"
 #include "sdk/services/identity/identifiers.hpp"
+#include "sdk/services/logging/logger.hpp"
+#include "sdk/services/privacy/privacy_service.hpp"
 #include "sdk/services/startup/core_initializer.hpp"
 #include "sdk/services/startup/initialization_semaphore.hpp"
 #include "sdk/services/startup/initialization_status.hpp"
@@ -132,7 +134,7 @@ TEST_F(StartupTest, AdRequestsAndEventsWaitForInitialisation) {
 }
 
 TEST_F(StartupTest, ManualStartWaitsForItsCallAndRunsOnce) {
-    TavrinBridge::useManualInitialization = true;
+    Bridge().useManualInitialization = true;
     runtime->Start();
     RunSeconds(10);
     EXPECT_TRUE(Events::IsPrivacyFlowCompleted());
@@ -144,6 +146,36 @@ TEST_F(StartupTest, ManualStartWaitsForItsCallAndRunsOnce) {
     RunSeconds(10);
     EXPECT_EQ(ads->starts, 1);
     EXPECT_THAT(listener.heard, ElementsAre("initialised"));
+}
+
+TEST_F(StartupTest, TheNextApplicationInTheSameProcessStartsAfresh) {
+    using Tavrin::Sdk::Configuration::Config;
+    Bridge().useManualInitialization = true;
+    runtime->Start();
+    RunSeconds(10);
+    ASSERT_TRUE(Bridge().IsPreInitializationCompleted());
+    ASSERT_TRUE(Config::IsInitialized());
+    ASSERT_TRUE(Privacy::PrivacyService::Instance().IsInitialized());
+
+    // A second application, not yet told of the test's files.
+    EngineTest::Restart();
+    EXPECT_FALSE(Bridge().useManualInitialization);
+    EXPECT_FALSE(Bridge().IsPreInitializationCompleted());
+    EXPECT_EQ(Config::Service(), nullptr);
+    EXPECT_FALSE(Privacy::PrivacyService::Instance().IsInitialized());
+    EXPECT_THAT(Tavrin::ReflectionUtility::GetImplementingTypes<Units::IAdverts>(), IsEmpty());
+    // Not through the first application's filter, which drops the SDK's traces.
+    Tavrin::LoggerFactory::Create("Tavrin.Sdk.Test")->LogTrace("heard");
+    EXPECT_THAT(TakeInfos(), Contains("heard"));
+    EXPECT_EQ(Tavrin::ApplicationInfo::Current().dataPath, Files::AssetDirectory());
+    ShipWithTheTestsAssets();
+
+    const auto secondAds = std::make_shared<FakeAdverts>();
+    Tavrin::ReflectionUtility::Register<FakeAdverts, Units::IAdverts>([secondAds] { return secondAds; });
+    CoreAutomaticInitialize::Install();
+    runtime->Start();
+    ASSERT_TRUE(RunUntilInitialized());
+    EXPECT_EQ(std::pair(ads->starts, secondAds->starts), std::pair(0, 1));
 }
 
 TEST_F(StartupTest, WaitsForTheSplashAndThenLeavesThePrivacyScene) {

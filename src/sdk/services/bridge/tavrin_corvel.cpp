@@ -41,10 +41,7 @@ void ITavrinCorvelAnalytics::TrackAttributionEvent(const std::string& name, cons
     TavrinBridgeServices::TrackAttributionEvent(name, parameters);
 }
 
-TavrinBridge& Bridge() {
-    static TavrinBridge bridge;
-    return bridge;
-}
+TavrinBridge& Bridge() { return Service<TavrinBridge>(); }
 
 Sdk::Ads::IAdverts* Ads() { return FindService<Sdk::Ads::IAdverts>(); }
 

@@ -49,10 +49,10 @@ public:
 class TavrinBridge : public ITavrinCorvelInitialization, public ITavrinCorvelAds, public ITavrinCorvelAnalytics {
 public:
     /// Set before start-up to make it stop after the first phase, until someone calls `InitializeAsync`.
-    static inline bool useManualInitialization = false;
+    bool useManualInitialization = false;
 };
 
-/// The SDK's facade. It can be used at any time, on the main thread.
+/// The SDK's facade for the running application. It can be used at any time while that runs, on the main thread.
 TavrinBridge& Bridge();
 
 /// The ads layer; null until the second phase has created it.

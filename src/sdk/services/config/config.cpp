@@ -10,8 +10,12 @@
 namespace Tavrin::Sdk::Configuration {
 namespace {
 
-std::shared_ptr<IConfigService> currentService;
-std::unique_ptr<Owner> quitSubscription;
+/// The running application's configuration, which ends when it quits.
+struct CurrentConfig : Owner {
+    CurrentConfig() { Runtime::Current().quitting.Connect(*this, Config::Deinitialize); }
+
+    std::shared_ptr<IConfigService> service;
+};
 
 }  // namespace
 
@@ -20,11 +24,10 @@ Task<> Config::Initialize() {
 
     const PatchSources patchSources = ReflectionUtility::CreateAll<IPatchSource>();
     auto provider = std::make_unique<RuntimeCatalogProvider>(LoggerFactory::Create<Config>(), IFileSystem::Default());
-    currentService = std::make_shared<ConfigService>(std::move(provider), patchSources);
-    co_await currentService->Initialize();
+    const auto service = std::make_shared<ConfigService>(std::move(provider), patchSources);
+    Engine::Service<CurrentConfig>().service = service;
+    co_await service->Initialize();
 
-    quitSubscription = std::make_unique<Owner>();
-    Runtime::Current().quitting.Connect(*quitSubscription, Deinitialize);
     Initialized.EmitGuarded([](const auto&) {
         LoggerFactory::Create<Config>()->LogError("Exception while invoking Config.Initialized",
                                                   std::current_exception());
@@ -32,17 +35,21 @@ Task<> Config::Initialize() {
 }
 
 void Config::Deinitialize() {
-    quitSubscription.reset();
-    if (currentService) currentService->Deinitialize();
-    currentService.reset();
+    CurrentConfig* current = FindService<CurrentConfig>();
+    if (current == nullptr) return;
+    const std::shared_ptr<IConfigService> service = std::exchange(current->service, nullptr);
+    if (service) service->Deinitialize();
 }
 
-bool Config::IsInitialized() { return currentService && currentService->IsInitialized(); }
+bool Config::IsInitialized() { return Service() && Service()->IsInitialized(); }
 
-std::shared_ptr<IConfigService> Config::Service() { return currentService; }
+std::shared_ptr<IConfigService> Config::Service() {
+    const CurrentConfig* current = FindService<CurrentConfig>();
+    return current != nullptr ? current->service : nullptr;
+}
 
 void Config::RequestCatalogUpdate() {
-    if (IsInitialized()) currentService->RequestCatalogUpdate();
+    if (IsInitialized()) Service()->RequestCatalogUpdate();
 }
 
 }  // namespace Tavrin::Sdk::Configuration

@@ -1,5 +1,6 @@
 #include "sdk/services/foundation/application_info.hpp"
 
+#include <mutex>
 #include <utility>
 
 #include "engine/core/runtime.hpp"
@@ -8,9 +9,20 @@
 namespace Tavrin {
 namespace {
 
-ApplicationInfo& Stored() {
-    static ApplicationInfo info = ApplicationInfo::FromRuntime();
-    return info;
+struct Description {
+    ApplicationInfo info;
+    Engine::Ref<const Engine::Owner> application;  ///< The one that `info` describes.
+};
+
+constinit std::mutex storedMutex;
+
+Description& Stored() {
+    static Description stored;
+    return stored;
+}
+
+Engine::Ref<const Engine::Owner> RunningApplication() {
+    return Engine::Runtime::Exists() ? Engine::Ref<const Engine::Owner>(Engine::Runtime::Current()) : nullptr;
 }
 
 }  // namespace
@@ -28,8 +40,19 @@ ApplicationInfo ApplicationInfo::FromRuntime() {
     return info;
 }
 
-void ApplicationInfo::Initialize(ApplicationInfo info) { Stored() = std::move(info); }
+void ApplicationInfo::Initialize(ApplicationInfo info) {
+    const std::lock_guard lock(storedMutex);
+    Stored() = {std::move(info), RunningApplication()};
+}
 
-const ApplicationInfo& ApplicationInfo::Current() { return Stored(); }
+const ApplicationInfo& ApplicationInfo::Current() {
+    const std::lock_guard lock(storedMutex);
+    Description& stored = Stored();
+    // What an application that has ended was given says nothing of the next one, whose directories are its own.
+    if (const auto running = RunningApplication(); running && stored.application != running) {
+        stored = {FromRuntime(), running};
+    }
+    return stored.info;
+}
 
 }  // namespace Tavrin

@@ -38,7 +38,7 @@ struct ApplicationInfo {
     /// Called on the main thread at application load, before any other thread can be reading.
     static void Initialize(ApplicationInfo info);
 
-    /// What `Initialize` was given, else `FromRuntime()`. Any thread.
+    /// What `Initialize` was given while the running application ran, else `FromRuntime()`. Any thread.
     static const ApplicationInfo& Current();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,8 +38,12 @@ struct Type {
     std::vector<std::string> formerNames{};
     /// Set when the class was registered with an owner: it is offered only while that owner lives.
     std::optional<Engine::Ref<const Engine::Owner>> owner{};
+    /// Set when the class was registered without an owner while an application ran: it is offered only to that
+    /// application, which lets go of `create` as it ends, and the next one registers it anew.
+    std::optional<Engine::Ref<const Engine::Owner>> application{};
+    std::uint64_t registration = 0;  ///< Orders the answers to queries.
 
-    bool IsOffered() const { return !owner || *owner; }
+    bool IsOffered() const;
 
     /// Lets stored data go on naming the class after it was renamed.
     Type& FormerlyKnownAs(std::string previousName) {
@@ -48,10 +53,13 @@ struct Type {
 };
 
 /// The registry through which the SDK finds its plug-in classes. It is filled on the main thread before start-up and
-/// only read afterwards. Queries answer in the order of registration.
+/// only read afterwards. Queries answer in the order of registration. What the running application registers without
+/// an owner is its own: an application made after it in the same process sees only what it registers itself, in its
+/// own order, besides what was registered while no application ran.
 class ReflectionUtility {
 public:
-    /// Declares `T` as an implementation of `Bases`, made with no arguments. A second registration changes nothing.
+    /// Declares `T` as an implementation of `Bases`, made with no arguments. A second registration changes nothing,
+    /// unless the first one's owner or application has ended.
     template <class T, class... Bases>
     static Type& Register() {
         Type type = Describe<T, Bases...>();

@@ -1,5 +1,7 @@
 #include "sdk/services/identity/device_identifiers.hpp"
 
+#include <utility>
+
 #include "engine/core/runtime.hpp"
 #include "sdk/services/identity/identifiers.hpp"
 #include "sdk/services/logging/logger.hpp"
@@ -7,8 +9,11 @@
 namespace ZizudaRovaz::TavrinCorvel {
 namespace {
 
-std::string advertisingIdentifier = Identifiers::kEmptyId;
-std::string vendorIdentifier = Identifiers::kEmptyId;
+/// What the running application's device told it.
+struct PlatformIdentifiers {
+    std::string advertising = Identifiers::kEmptyId;
+    std::string vendor = Identifiers::kEmptyId;
+};
 
 Task<std::string> Query(Task<std::optional<std::string>> (IAdvertisingIdService::*request)()) {
     std::optional<std::string> id;
@@ -23,11 +28,13 @@ Task<std::string> Query(Task<std::optional<std::string>> (IAdvertisingIdService:
 }  // namespace
 
 Task<> DeviceIdentifiers::UpdateIdentifiersAsync() {
-    advertisingIdentifier = co_await Query(&IAdvertisingIdService::RequestAdvertisingId);
-    vendorIdentifier = co_await Query(&IAdvertisingIdService::RequestVendorId);
+    std::string advertising = co_await Query(&IAdvertisingIdService::RequestAdvertisingId);
+    Service<PlatformIdentifiers>().advertising = std::move(advertising);
+    std::string vendor = co_await Query(&IAdvertisingIdService::RequestVendorId);
+    Service<PlatformIdentifiers>().vendor = std::move(vendor);
 }
 
-const std::string& DeviceIdentifiers::AdvertisingIdentifier() { return advertisingIdentifier; }
-const std::string& DeviceIdentifiers::VendorIdentifier() { return vendorIdentifier; }
+const std::string& DeviceIdentifiers::AdvertisingIdentifier() { return Service<PlatformIdentifiers>().advertising; }
+const std::string& DeviceIdentifiers::VendorIdentifier() { return Service<PlatformIdentifiers>().vendor; }
 
 }  // namespace ZizudaRovaz::TavrinCorvel

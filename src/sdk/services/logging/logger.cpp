@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/runtime.hpp"
 #include "sdk/services/logging/engine_log_output.hpp"
 
 namespace Tavrin {
@@ -24,6 +25,14 @@ class FallbackLoggerFactory final : public ILoggerFactory {
 constinit std::mutex installedMutex;
 constinit std::shared_ptr<ILoggerFactory> installed;
 
+/// Ends a factory's installation with the application that installed it: the factory reads that application's
+/// settings, and the next application starts afresh.
+struct Installation {
+    Installation() = default;
+    Installation(const Installation&) = delete;
+    ~Installation() { LoggerFactory::SetInstance(nullptr); }
+};
+
 }  // namespace
 
 std::shared_ptr<ILoggerFactory> LoggerFactory::Instance() {
@@ -33,6 +42,7 @@ std::shared_ptr<ILoggerFactory> LoggerFactory::Instance() {
 }
 
 void LoggerFactory::SetInstance(std::shared_ptr<ILoggerFactory> factory) {
+    if (factory && Engine::Runtime::Exists()) Engine::Service<Installation>();
     const std::lock_guard lock(installedMutex);
     installed.swap(factory);  // The old factory ends after the lock is released, and may log as it does.
 }

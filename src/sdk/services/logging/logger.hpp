@@ -47,7 +47,8 @@ class LoggerFactory {
 public:
     static std::shared_ptr<ILoggerFactory> Instance();
 
-    /// Null restores the factory whose loggers write straight to the engine's log.
+    /// Null restores the factory whose loggers write straight to the engine's log, as does the end of the application
+    /// that installed `factory`. Main thread.
     static void SetInstance(std::shared_ptr<ILoggerFactory> factory);
 
     static std::shared_ptr<ILogger> Create(const std::string& category) { return Instance()->Create(category); }

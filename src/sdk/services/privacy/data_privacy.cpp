@@ -1,5 +1,6 @@
 #include "sdk/services/privacy/data_privacy.hpp"
 
+#include "engine/core/runtime.hpp"
 #include "sdk/services/foundation/errors.hpp"
 #include "sdk/services/logging/logger.hpp"
 #include "sdk/services/privacy/privacy_service.hpp"
@@ -47,10 +48,7 @@ void OnConsentStatusChanged(ConsentKind kind, ConsentStatus status) {
 
 }  // namespace
 
-Manager& Manager::Instance() {
-    static Manager manager;
-    return manager;
-}
+Manager& Manager::Instance() { return Service<Manager>(); }
 
 bool Manager::IsGdprProtectedRegion() {
     const PrivacyService& service = PrivacyService::Instance();

@@ -7,6 +7,7 @@ namespace ZizudaRovaz::TavrinCorvel::DataPrivacy {
 /// What the game's privacy button uses. Every answer is false until the privacy service is initialised.
 class Manager {
 public:
+    /// The running application's.
     static Manager& Instance();
 
     /// Whether the player's region requires a way to manage consent.

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/runtime.hpp"
 #include "sdk/services/config/config.hpp"
 #include "sdk/services/logging/logger.hpp"
 #include "sdk/services/privacy/data_privacy.hpp"
@@ -20,10 +21,7 @@ PrivacyConfig CurrentConfig() { return Sdk::Configuration::Config::GetHandle<Pri
 
 }  // namespace
 
-PrivacyService& PrivacyService::Instance() {
-    static PrivacyService service;
-    return service;
-}
+PrivacyService& PrivacyService::Instance() { return Service<PrivacyService>(); }
 
 Task<> PrivacyService::Initialize() {
     if (std::exchange(initializationStarted_, true)) co_return;

@@ -13,6 +13,7 @@ enum class AttPopupTiming;
 /// Answers what the player has consented to, and runs the prompts. Main thread only.
 class PrivacyService {
 public:
+    /// The running application's.
     static PrivacyService& Instance();
 
     Signal<> Initialized;

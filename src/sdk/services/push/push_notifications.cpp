@@ -7,7 +7,10 @@
 namespace ZizudaRovaz::TavrinCorvel {
 namespace {
 
-bool isInitialized = false;
+/// Whether the running application has started its push service.
+struct PushState {
+    bool isInitialized = false;
+};
 
 std::shared_ptr<ILogger> Logger() { return LoggerFactory::Create<PushNotifications>(); }
 
@@ -27,14 +30,14 @@ void Subscribe(IPushService& service) {
 
 Task<> Start() {
     try {
-        if (isInitialized || !IsSwitchedOn()) co_return;
+        if (Service<PushState>().isInitialized || !IsSwitchedOn()) co_return;
         auto& service = Service<IPushService>();
         const bool available = co_await service.StartAsync();
         // Another call may have got through while this one waited.
-        if (!available || isInitialized) co_return;
+        if (!available || Service<PushState>().isInitialized) co_return;
         service.EnableTokenRegistrationOnStart();
         Subscribe(service);
-        isInitialized = true;
+        Service<PushState>().isInitialized = true;
     } catch (...) {
         Logger()->LogError(
             "The push-notification service could not be initialised. Its platform configuration files must be present "

@@ -105,7 +105,7 @@ void CoreAutomaticInitialize::Install() {
 
 Task<> CoreAutomaticInitialize::Initialize() {
     co_await CoreInitializer::FirstInitializationPhaseAsync();
-    if (!TavrinBridge::useManualInitialization) co_await CoreInitializer::SecondInitializationPhaseAsync();
+    if (!Bridge().useManualInitialization) co_await CoreInitializer::SecondInitializationPhaseAsync();
 }
 
 }  // namespace ZizudaRovaz::TavrinCorvel
