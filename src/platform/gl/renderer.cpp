@@ -238,6 +238,8 @@ const RenderStats& Renderer::Stats() const { return device_->painter.stats; }
 
 int Renderer::ResourceCount() const { return device_->copies.Count(); }
 
+int Renderer::ProgramCount() const { return device_->painter.ProgramCount(); }
+
 bool Renderer::IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
