@@ -162,6 +162,23 @@ TEST_F(RendererTest, ClipsAndMasks) {
         EXPECT_THAT(At(pixel.x, pixel.y), LooksLike(color)) << pixel.x << ", " << pixel.y;
 }
 
+TEST_F(RendererTest, KeepsTheAlphaOfAPictureThatNeedsNothingElse) {
+    // An odd width catches rows of single bytes sent out of step.
+    constexpr int kWidth = 33;
+    const TexturePtr mask =
+        Texture::FromImage(Image(kWidth, kWidth, Pixel::From(kClear)), {.mipmaps = false, .alphaOnly = true});
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({.mask = mask, .maskRect = {0, 0, kWidth, kWidth}}, {0, 0, kWidth, kWidth}, kGreen);
+    };
+    EXPECT_THAT(At(5, 16), LooksLike(kBlack));
+    mask->Write(Image(5, kWidth, Pixel::From(kWhite)), 3, 0);
+    for (const int y : {1, 16, 31}) {
+        EXPECT_THAT(At(5, y), LooksLike(kGreen)) << y;
+        EXPECT_THAT(At(1, y), LooksLike(kBlack)) << y;
+        EXPECT_THAT(At(12, y), LooksLike(kBlack)) << y;
+    }
+}
+
 TEST_F(RendererTest, ACameraAndAPortraitFillTextures) {
     Camera& filming = AddCamera();
     filming.target = Texture::ForCamera(16, 16);
