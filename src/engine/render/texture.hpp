@@ -17,6 +17,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct TextureOptions {
     bool repeat = false;  ///< Tiles outside uv 0 to 1; otherwise the edge is stretched.
     bool mipmaps = true;  ///< Turn off for atlases that change often.
+    /// Only the alpha is read, as of glyphs' distances or a mask, so a renderer may keep nothing else. Without mipmaps.
+    bool alphaOnly = false;
 };
 
 /// A picture that surfaces and widgets show. It needs no graphics device: the renderer makes its own copy on first

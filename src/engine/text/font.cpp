@@ -92,7 +92,7 @@ struct Font::State {
     float capHeight = ToEms(MetricsOf(faces[kMainFace].get(), U'H').top);
     std::unordered_map<std::u32string, Glyph> glyphs;
     std::map<std::pair<const Glyph*, const Glyph*>, float> kerning;
-    GlyphAtlas letters{1024, {.mipmaps = false}};
+    GlyphAtlas letters{1024, {.mipmaps = false, .alphaOnly = true}};
     GlyphAtlas emoji{560, {.mipmaps = true}};
 
     GlyphPicture DrawLetter(const Glyph& glyph) {

@@ -75,15 +75,34 @@ Image Halved(const Image& image) {
     return half;
 }
 
+/// The alpha of `area` of `image`, bottom row first.
+std::vector<std::uint8_t> AlphaForDevice(const Image& image, const PixelRect& area) {
+    std::vector<std::uint8_t> alpha;
+    alpha.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = area.y + area.height - 1; y >= area.y; --y) {
+        for (int x = area.x; x < area.x + area.width; ++x) alpha.push_back(image.At(x, y).a);
+    }
+    return alpha;
+}
+
 /// Sends `area` of `image` to the bound texture, in strips so that a large one needs no large copy.
-void Patch(const Image& image, const PixelRect& area) {
+void Patch(const Image& image, const PixelRect& area, bool alphaOnly) {
     constexpr int kStripHeight = 64;
     if (area.Empty()) return;
+    // Rows of single bytes are packed tight.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int top = area.y, end = area.y + area.height; top < end; top += kStripHeight) {
         const PixelRect strip{area.x, top, area.width, std::min(kStripHeight, end - top)};
-        glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, image.Height() - top - strip.height, strip.width, strip.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, ForDevice(image, strip).Pixels().data());
+        const GLint y = image.Height() - top - strip.height;
+        if (alphaOnly) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, y, strip.width, strip.height, GL_ALPHA, GL_UNSIGNED_BYTE,
+                            AlphaForDevice(image, strip).data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, y, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            ForDevice(image, strip).Pixels().data());
+        }
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 /// Answers the bytes sent, and those of pixels that the texture let go of once they were.
@@ -99,17 +118,23 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     } else if (options.mipmaps) {
         FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), true);
     } else {
-        if (resized) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        Patch(texture.GetImage(), texture.ChangedSince(copy.version));
+        const bool alphaOnly = options.alphaOnly;
+        if (resized && alphaOnly) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+        } else if (resized) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        Patch(texture.GetImage(), texture.ChangedSince(copy.version), alphaOnly);
     }
     copy.width = width;
     copy.height = height;
     copy.version = texture.Version();
     constexpr std::size_t kPixelBytes = 4;
-    const std::size_t levelBytes = kPixelBytes * width * height;
-    copy.bytes = options.mipmaps ? levelBytes * 4 / 3 : levelBytes;
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    const bool alphaOnly = options.alphaOnly && !options.mipmaps && hasPixels;
+    copy.bytes = options.mipmaps ? kPixelBytes * pixels * 4 / 3 : (alphaOnly ? 1 : kPixelBytes) * pixels;
     // A painted picture can be painted again should the copy ever be freed.
-    return copy.bytes + (hasPixels && texture.ReleasePixels() ? levelBytes : 0);
+    return copy.bytes + (hasPixels && texture.ReleasePixels() ? kPixelBytes * pixels : 0);
 }
 
 }  // namespace

@@ -11,15 +11,15 @@ namespace {
 
 constexpr int kTrianglesPerFlush = 16000;
 
-/// Confines drawing to the view's part of the target and clears that part.
-void BeginView(const ViewPlan& view, const RenderTarget& target) {
-    const auto across = [&](float share) { return static_cast<GLint>(std::lround(share * target.Width())); };
-    const auto up = [&](float share) { return static_cast<GLint>(std::lround(share * target.Height())); };
+/// Confines drawing to the view's part of the bottom left `pixels` of the target and clears that part.
+void BeginView(const ViewPlan& view, const RenderTarget& target, IVec2 pixels) {
+    const auto across = [&](float share) { return static_cast<GLint>(std::lround(share * pixels.x)); };
+    const auto up = [&](float share) { return static_cast<GLint>(std::lround(share * pixels.y)); };
     const Rect& area = view.viewport;
     target.Bind();
     glViewport(across(area.x), up(area.y), across(area.width), up(area.height));
     glScissor(across(area.x), up(area.y), across(area.width), up(area.height));
-    SetCapability(GL_SCISSOR_TEST, area != Rect{0.0f, 0.0f, 1.0f, 1.0f});
+    SetCapability(GL_SCISSOR_TEST, area != Rect{0.0f, 0.0f, 1.0f, 1.0f} || pixels != target.Size());
     if (const std::optional<Color>& color = view.background) {
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     }
@@ -49,14 +49,14 @@ int Painter::ProgramCount() const {
            depthShader_.VariantCount();
 }
 
-void Painter::DrawView(const ViewPlan& view, const RenderTarget& target) {
+void Painter::DrawView(const ViewPlan& view, const RenderTarget& target, IVec2 pixels) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (view.shadow) DrawShadowMap(*view.shadow);
 
-    BeginView(view, target);
+    BeginView(view, target, pixels);
     for (const MeshDraw& draw : view.opaque) DrawMesh(draw, view);
     glDepthMask(GL_FALSE);
     // After the solid things, so that only the pixels they leave are shaded.

@@ -15,8 +15,9 @@ class Painter {
 public:
     explicit Painter(GpuCopies& copies);
 
-    /// Leaves `target` bound and unresolved.
-    void DrawView(const ViewPlan& view, const RenderTarget& target);
+    /// Into the bottom left `pixels` of `target`, which it leaves bound and unresolved.
+    void DrawView(const ViewPlan& view, const RenderTarget& target, IVec2 pixels);
+    void DrawView(const ViewPlan& view, const RenderTarget& target) { DrawView(view, target, target.Size()); }
     /// Draws over the bound framebuffer, whose pixels are the list's units.
     void DrawScreen(const DrawList& list, int width, int height);
 

@@ -24,15 +24,25 @@ bool ShareDrawCall(DrawStyle a, const DrawStyle& b) {
 
 unsigned FeaturesOf(const DrawStyle& style, bool fog) {
     unsigned features = 0;
-    if (style.texture) {
-        features |= style.mode == DrawMode::Picture ? kListTexture
-                    : style.mode == DrawMode::Glyph ? kListGlyph
-                                                    : kListRecolor;
-    }
+    if (style.texture) features |= style.mode == DrawMode::Glyph ? kListGlyph : kListTexture;
     if (style.clip) features |= kListClip;
     if (style.mask) features |= kListMask;
     if (fog) features |= kListFog;
     return features;
+}
+
+/// How far a picture goes towards grey, and how far on from grey towards a silhouette.
+Vec2 RecolorOf(DrawMode mode) {
+    switch (mode) {
+        case DrawMode::Greyscale:
+            return {1, 0};
+        case DrawMode::Silhouette:
+            return {1, 1};
+        case DrawMode::Picture:
+        case DrawMode::Glyph:
+            break;
+    }
+    return {0, 0};
 }
 
 }  // namespace
@@ -92,7 +102,7 @@ Program& Painter::UseStyle(const DrawStyle& style, const Environment* fog) {
     Program& program = listShader_.Use(features);
     program.Set("coverage", style.additive ? 0.0f : 1.0f);
     if (style.texture) program.SetTexture("mainTexture", 0, texture);
-    if (features & kListRecolor) program.Set("silhouette", style.mode == DrawMode::Silhouette ? 1.0f : 0.0f);
+    if (features & kListTexture) program.Set("recolor", RecolorOf(style.mode));
     if (features & kListFog) SetFog(program, fog);
     if (style.clip) {
         const Vec2 half = Vec2(style.clip->width, style.clip->height) * 0.5f;

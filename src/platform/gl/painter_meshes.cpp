@@ -10,6 +10,7 @@ constexpr int kShadowMapSize = 1024;
 
 Vec3 Linear(const Color& color) { return Rgb(color) * Rgb(color); }
 
+/// Without `kMeshLit`, a lit material is lit at the vertices: `matte`.
 unsigned FeaturesOf(const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& view) {
     if (draw.ghost) return kMeshGhost | kMeshBlend;
     const Material& material = *draw.material;
@@ -25,8 +26,9 @@ unsigned FeaturesOf(const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& v
     if (mesh.glossy || material.paintMetal > 0.0f) perPixel |= kMeshGloss;
     if (view.shadow && opaque) perPixel |= kMeshShadow;
     if (draw.lighting.pointCount > 0) perPixel |= kMeshPoints;
-    if (material.twoSided) perPixel |= kMeshTwoSided;
-    return features | (perPixel ? kMeshLit | perPixel : kMeshMatte);
+    // A back face needs its normal turned at each pixel.
+    const bool lit = perPixel != 0 || material.twoSided;
+    return features | perPixel | (lit ? unsigned{kMeshLit} : 0u);
 }
 
 void SetLighting(Program& program, const Lighting& lighting, const Environment& environment) {
@@ -92,7 +94,9 @@ void Painter::DrawMesh(const MeshDraw& draw, const ViewPlan& view) {
     program.Set("extras", Vec3(material.emission, material.patternScale, shadowOffset));
     program.Set("coverage", material.blend == Blend::Additive ? 0.0f : 1.0f);
     SetFog(program, material.fog ? &view.environment : nullptr);
-    if (features & (kMeshLit | kMeshMatte)) SetLighting(program, draw.lighting, view.environment);
+    const bool lit = material.shading == Shading::Lit && !draw.ghost;
+    if (!(features & kMeshLit)) program.Set("matte", lit ? 1.0f : 0.0f);
+    if (lit) SetLighting(program, draw.lighting, view.environment);
     if (features & kMeshTexture) {
         program.SetTexture("mainTexture", 0, texture);
         program.Set("uvTransform", Vec4(material.textureScale, material.textureOffset));

@@ -33,11 +33,11 @@ void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1
 
 void RenderTarget::BindPlain() const { glBindFramebuffer(GL_FRAMEBUFFER, plain_); }
 
-void RenderTarget::Resolve() const {
+void RenderTarget::Resolve(IVec2 pixels) const {
     BindPlain();
     if (samples_ <= 1) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void RenderTarget::CopyToWindow() const {
@@ -47,21 +47,21 @@ void RenderTarget::CopyToWindow() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
-void RenderTarget::CopyToTexture(GLuint texture) const {
+void RenderTarget::CopyToTexture(GLuint texture, IVec2 pixels) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pixels.x, pixels.y);
 }
 
-Image RenderTarget::ReadRows() const {
-    Image image(width_, height_);
+Image RenderTarget::ReadRows(IVec2 pixels) const {
+    Image image(pixels.x, pixels.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, plain_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
+    glReadPixels(0, 0, pixels.x, pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, &image.At(0, 0));
     return image;
 }
 
 Image RenderTarget::Read() const {
-    Image image = ReadRows();
+    Image image = ReadRows(Size());
     for (int y = 0; y < height_; ++y) {
         Pixel* row = &image.At(0, y);
         if (y < height_ / 2) std::swap_ranges(row, row + width_, &image.At(0, height_ - 1 - y));

@@ -24,14 +24,17 @@ public:
     /// Later drawing goes to the plain pixels, which have no depth if the target is antialiased.
     void BindPlain() const;
     /// Settles the samples into plain pixels; later drawing goes on top of those.
-    void Resolve() const;
+    void Resolve() const { Resolve(Size()); }
+    /// Of the bottom left `pixels` alone.
+    void Resolve(IVec2 pixels) const;
+    IVec2 Size() const { return {width_, height_}; }
 
-    /// @name What was resolved
+    /// @name What was resolved, of the bottom left `pixels`
     /// @{
     void CopyToWindow() const;
-    void CopyToTexture(GLuint texture) const;
+    void CopyToTexture(GLuint texture, IVec2 pixels) const;
     /// Premultiplied, the bottom row first.
-    Image ReadRows() const;
+    Image ReadRows(IVec2 pixels) const;
     /// With every pixel made opaque.
     Image Read() const;
     /// @}

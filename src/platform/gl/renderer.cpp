@@ -159,21 +159,44 @@ private:
         ForEachTexture(plan, draw);
     }
 
+    /// In a corner of a larger target if one is at hand, since a target of its own would hold as much again as the
+    /// picture for a while.
     void DrawToTexture(const ViewPlan& view, const TexturePtr& texture, int samples) {
-        const RenderTarget& target = TargetFor(texture->Width(), texture->Height(), samples);
-        Clear(target);
-        painter.DrawView(view, target);
-        target.Resolve();
+        const IVec2 size(texture->Width(), texture->Height());
+        const RenderTarget& target = TargetAtLeast(size, samples);
+        target.Bind();
+        glScissor(0, 0, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        Clear();
+        glDisable(GL_SCISSOR_TEST);
+        painter.DrawView(view, target, size);
+        target.Resolve(size);
         const GLuint name = copies.Of(texture).name;
-        if (!texture->Options().mipmaps) return target.CopyToTexture(name);
+        if (!texture->Options().mipmaps) return target.CopyToTexture(name, size);
         glBindTexture(GL_TEXTURE_2D, name);
-        FillTexture(target.ReadRows(), true);
+        FillTexture(target.ReadRows(size), true);
+    }
+
+    /// The smallest kept target that holds `size`, or else a new one of that size.
+    const RenderTarget& TargetAtLeast(IVec2 size, int samples) {
+        samples = std::min(samples, MostSamples());
+        auto best = targets_.end();
+        for (auto kept = targets_.begin(); kept != targets_.end(); ++kept) {
+            const RenderTarget& target = kept->target;
+            const bool holds = target.Width() >= size.x && target.Height() >= size.y && target.Samples() == samples;
+            if (holds && (best == targets_.end() || target.Bytes() < best->target.Bytes())) best = kept;
+        }
+        return Use(best, size.x, size.y, samples);
+    }
+
+    static int MostSamples() {
+        GLint most = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        return most;
     }
 
     const RenderTarget& TargetFor(int width, int height, int samples) {
-        GLint mostSamples = 1;
-        glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-        samples = std::min(samples, mostSamples);
+        samples = std::min(samples, MostSamples());
         return Use(std::ranges::find_if(targets_,
                                         [&](const KeptTarget& kept) {
                                             return kept.target.Width() == width && kept.target.Height() == height &&
@@ -237,6 +260,8 @@ Image Renderer::DrawToImage(int width, int height) {
 const RenderStats& Renderer::Stats() const { return device_->painter.stats; }
 
 int Renderer::ResourceCount() const { return device_->copies.Count(); }
+
+int Renderer::ProgramCount() const { return device_->painter.ProgramCount(); }
 
 bool Renderer::IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

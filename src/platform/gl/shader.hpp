@@ -26,6 +26,7 @@ public:
 
     void Use() const { glUseProgram(name_); }
     void Set(std::string_view uniform, float value) { glUniform1f(Find(uniform), value); }
+    void Set(std::string_view uniform, const Vec2& value) { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(std::string_view uniform, const Vec3& value) { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(std::string_view uniform, const Vec4& value) { glUniform4fv(Find(uniform), 1, &value.x); }
     void Set(std::string_view uniform, std::span<const Vec4> values) {

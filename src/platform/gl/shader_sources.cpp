@@ -3,8 +3,8 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view kMeshFeatures[] = {"LIT",   "GLOSS", "TEXTURE", "PATTERN",   "SHADOW", "POINTS",
-                                              "BLEND", "CUT",   "GHOST",   "TWO_SIDED", "MATTE"};
+constexpr std::string_view kMeshFeatures[] = {"LIT",    "GLOSS", "TEXTURE", "PATTERN", "SHADOW",
+                                              "POINTS", "BLEND", "CUT",     "GHOST"};
 
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 position;
@@ -19,6 +19,7 @@ uniform vec4 tint, uvTransform;
 uniform vec4 paint;    // colour, metal
 uniform vec3 extras;   // emission, pattern scale, shadow offset
 uniform vec3 toKey, keyColor, ambientSky, ambientGround;
+uniform float matte;  // 1 lights the vertices by daylight, 0 leaves their colour as it is
 
 ON_SURFACE out vec4 vColor;
 ON_SURFACE out vec3 vWorld, vNormal, vFinish;
@@ -31,9 +32,9 @@ void main() {
     vNormal = normalize(normalMatrix * normal);
     vColor = color * tint * vec4(mix(vec3(1.0), paint.rgb, surface.w), 1.0);
     vFinish = min(surface.xyz + vec3(0.0, paint.a * surface.w, extras.x), 1.0);
-#ifdef MATTE
+#ifndef LIT
     vec3 light = Daylight(vNormal, toKey, keyColor, ambientSky, ambientGround);
-    vColor.rgb *= ToDisplay(mix(light, vec3(1.0), vFinish.z));
+    vColor.rgb *= mix(vec3(1.0), ToDisplay(mix(light, vec3(1.0), vFinish.z)), matte);
 #endif
     vUv = uv * uvTransform.xy + uvTransform.zw;
     vShadow = (worldToShadow * vec4(vWorld + vNormal * extras.z, 1.0)).xyz * 0.5 + 0.5;
@@ -127,14 +128,13 @@ vec4 Shade(vec4 albedo, vec3 n) {
 
 void main() {
     vec3 n = normalize(vNormal);
-#ifdef TWO_SIDED
-    if (!gl_FrontFacing) n = -n;
-#endif
 #if defined(GHOST)
     if (vWorld.y < cutHeight) discard;
     float rim = 1.0 - abs(dot(n, normalize(eye - vWorld)));
     vec4 color = vec4(mix(ghostColor.rgb * (0.85 + 0.15 * n.y), vec3(1.0), rim * rim), ghostColor.a * (0.6 + rim * rim));
 #elif defined(LIT)
+    // Only a surface drawn without culling shows its back.
+    if (!gl_FrontFacing) n = -n;
     vec4 color = Shade(Albedo(), n);
 #else
     vec4 color = Albedo();
@@ -154,7 +154,7 @@ void main() {
 }
 )";
 
-constexpr std::string_view kListFeatures[] = {"TEXTURE", "GLYPH", "RECOLOR", "CLIP", "MASK", "FOG"};
+constexpr std::string_view kListFeatures[] = {"TEXTURE", "GLYPH", "CLIP", "MASK", "FOG"};
 
 constexpr std::string_view kListVertex = R"(
 layout(location = 0) in vec3 position;
@@ -189,7 +189,8 @@ in vec2 vUv, vPoint;
 uniform sampler2D mainTexture, mask;
 uniform vec4 clipBox, maskRect, maskUv, fogRange;
 uniform vec3 fogColor;
-uniform float clipRadius, coverage, silhouette;
+uniform float clipRadius, coverage;
+uniform vec2 recolor;  // how far towards grey, and how far on from grey towards a silhouette
 
 out vec4 result;
 
@@ -204,11 +205,10 @@ void main() {
     float fill = clamp(edge / pixel + 0.5, 0.0, 1.0);
     float rim = clamp((edge + vOutlineWidth) / pixel + 0.5, 0.0, 1.0) * min(edge * 50.0 + 25.0, 1.0);
     color = mix(vec4(vOutlineColor.rgb, 1.0) * (vOutlineColor.a * rim), color, fill);
-#elif defined(RECOLOR)
-    vec4 texel = texture(mainTexture, vUv, kSharpen);
-    color *= vec4(vec3(mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, silhouette)), texel.a);
 #elif defined(TEXTURE)
-    color *= texture(mainTexture, vUv, kSharpen);
+    vec4 texel = texture(mainTexture, vUv, kSharpen);
+    float grey = mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, recolor.y);
+    color *= vec4(mix(texel.rgb, vec3(grey), recolor.x), texel.a);
 #endif
     float alpha = vColor.a;
 #ifdef CLIP

@@ -80,6 +80,61 @@ TEST_F(RendererTest, DrawsFrontFacesInDepthOrderAndBlendsGlass) {
     EXPECT_EQ(renderer.Stats().triangles, 12);
 }
 
+TEST_F(RendererTest, MaterialsThatDifferInCheapWaysShareAProgram) {
+    Environment::Current().shadows = false;
+    const Material matte{.color = kRed};
+    const Material glossy{.color = kRed, .paintMetal = 1};
+    const Material glass = Flat(kRed.WithAlpha(0.5f), Blend::Transparent);
+    struct Case {
+        const char* what;
+        Material first, second;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"unlit and lit at the vertices", Flat(kRed), matte, true},
+        {"lit at each pixel, on one side and on both",
+         glossy,
+         {.color = kRed, .paintMetal = 1, .twoSided = true},
+         true},
+        {"lit at the vertices and at each pixel", matte, glossy, false},
+        {"opaque and see-through", Flat(kRed), glass, false},
+    };
+    for (const Case& test : cases) {
+        Renderer fresh;
+        MeshView& first = AddSquare(stage, {-16, 0, 10}, 16, test.first);
+        fresh.DrawToImage(kSide, kSide);
+        const int programs = fresh.ProgramCount();
+        MeshView& second = AddSquare(stage, {16, 0, 10}, 16, test.second);
+        fresh.DrawToImage(kSide, kSide);
+        EXPECT_EQ(fresh.ProgramCount() == programs, test.shared) << test.what;
+        first.Object().Destroy();
+        second.Object().Destroy();
+        RunFrames();
+    }
+
+    // What they share still draws each as it did: the back of a two-sided surface is lit as its front.
+    const Color front = [&] {
+        AddSquare(stage, {0, 0, 10}, 64, {.color = kWhite, .twoSided = true});
+        return At(32, 32);
+    }();
+    EXPECT_GT(front.r, 0.3f);
+    stage.GetAllInTree<MeshView>().front()->Object().SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(At(32, 32), LooksLike(front));
+}
+
+TEST_F(RendererTest, APictureInColourInGreyAndAsASilhouetteSharesAProgram) {
+    const TexturePtr red = Texture::FromImage(Image(4, 4, Pixel::From(kRed)));
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({.texture = red}, {0, 0, 16, 16}, kWhite);
+        list.AddRect({.texture = red, .mode = DrawMode::Greyscale}, {16, 0, 16, 16}, kWhite);
+        list.AddRect({.texture = red, .mode = DrawMode::Silhouette}, {32, 0, 16, 16}, kGreen);
+    };
+    EXPECT_THAT(At(8, 8), LooksLike(kRed));
+    EXPECT_THAT(At(24, 8), LooksLike(Color{0.3f, 0.3f, 0.3f}));
+    EXPECT_THAT(At(40, 8), LooksLike(kGreen));
+    EXPECT_EQ(renderer.ProgramCount(), 1);
+}
+
 TEST_F(RendererTest, ShowsTexturesUprightAndFollowsTheirChanges) {
     const TexturePtr texture =
         Texture::FromImage(Image::Generate(kSide, kSide, [](Vec2 uv) { return uv.y > 0.5f ? kRed : kBlue; }));
@@ -107,6 +162,23 @@ TEST_F(RendererTest, ClipsAndMasks) {
                                              {{40, 48}, kGreen}, {{56, 48}, kBlack}, {{40, 16}, kBlack}};
     for (const auto& [pixel, color] : cases)
         EXPECT_THAT(At(pixel.x, pixel.y), LooksLike(color)) << pixel.x << ", " << pixel.y;
+}
+
+TEST_F(RendererTest, KeepsTheAlphaOfAPictureThatNeedsNothingElse) {
+    // An odd width catches rows of single bytes sent out of step.
+    constexpr int kWidth = 33;
+    const TexturePtr mask =
+        Texture::FromImage(Image(kWidth, kWidth, Pixel::From(kClear)), {.mipmaps = false, .alphaOnly = true});
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({.mask = mask, .maskRect = {0, 0, kWidth, kWidth}}, {0, 0, kWidth, kWidth}, kGreen);
+    };
+    EXPECT_THAT(At(5, 16), LooksLike(kBlack));
+    mask->Write(Image(5, kWidth, Pixel::From(kWhite)), 3, 0);
+    for (const int y : {1, 16, 31}) {
+        EXPECT_THAT(At(5, y), LooksLike(kGreen)) << y;
+        EXPECT_THAT(At(1, y), LooksLike(kBlack)) << y;
+        EXPECT_THAT(At(12, y), LooksLike(kBlack)) << y;
+    }
 }
 
 TEST_F(RendererTest, ACameraAndAPortraitFillTextures) {
