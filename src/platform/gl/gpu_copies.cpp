@@ -162,7 +162,7 @@ Copy& GpuCopies::Find(Table<Copy>& table, const std::shared_ptr<Source>& source)
 
 const GpuMesh& GpuCopies::Of(const MeshPtr& mesh) {
     GpuMesh& copy = Find(meshes_, mesh);
-    copy.idleFrames = 0;
+    copy.lastDrawn = now_;
     if (copy.version != mesh->Version()) {
         Upload(*mesh, copy);
         turnover_ += copy.bytes;
@@ -172,27 +172,28 @@ const GpuMesh& GpuCopies::Of(const MeshPtr& mesh) {
 
 GpuTexture& GpuCopies::Of(const TexturePtr& texture) {
     GpuTexture& copy = Find(textures_, texture);
-    copy.idleFrames = 0;
+    copy.lastDrawn = now_;
     if (copy.version != texture->Version()) turnover_ += Update(*texture, copy);
     return copy;
 }
 
-void GpuCopies::FreeUnused() {
+void GpuCopies::FreeUnused(double now) {
     // Most meshes are cached for good, and sending one again takes a moment. A picture costs more to paint or draw
-    // again, and what has been shown once, such as a menu's icons, is likely to be shown again.
-    constexpr int kMeshIdleFramesKept = 180;
-    constexpr int kTextureIdleFramesKept = 600;
-    const auto freeUnused = [this](auto& table, int idleFramesKept) {
-        for (auto& [address, entry] : table) ++entry.copy.idleFrames;
+    // again, and what has been shown once, such as a menu's icons, is likely to be shown again. Counted in time, not
+    // in frames drawn, so that what is kept doesn't depend on the frame rate.
+    constexpr double kMeshSecondsKept = 3;
+    constexpr double kTextureSecondsKept = 10;
+    now_ = now;
+    const auto freeUnused = [this](auto& table, double secondsKept) {
         std::erase_if(table, [&](const auto& item) {
             const auto& [source, copy] = item.second;
-            const bool unused = source.expired() || copy.idleFrames > idleFramesKept;
+            const bool unused = source.expired() || now_ - copy.lastDrawn > secondsKept;
             if (unused) turnover_ += copy.bytes;
             return unused;
         });
     };
-    freeUnused(meshes_, kMeshIdleFramesKept);
-    freeUnused(textures_, kTextureIdleFramesKept);
+    freeUnused(meshes_, kMeshSecondsKept);
+    freeUnused(textures_, kTextureSecondsKept);
 }
 
 }  // namespace Platform

@@ -18,8 +18,8 @@ struct GpuMesh {
     GlBuffer indices;
     GLsizei indexCount = 0;
     GLenum indexType = GL_UNSIGNED_SHORT;
-    bool glossy = false;  ///< Some vertex has gloss or metal.
-    int idleFrames = 0;   ///< Since it was last drawn.
+    bool glossy = false;   ///< Some vertex has gloss or metal.
+    double lastDrawn = 0;  ///< In seconds of the real clock.
     std::uint64_t version = 0;
     std::size_t bytes = 0;  ///< Of the device's memory.
 };
@@ -29,8 +29,8 @@ struct GpuTexture {
     int width = 0;
     int height = 0;
     std::uint64_t version = 0;
-    bool drawn = false;  ///< A portrait's picture is in it.
-    int idleFrames = 0;  ///< Since it was last drawn.
+    bool drawn = false;    ///< A portrait's picture is in it.
+    double lastDrawn = 0;  ///< In seconds of the real clock.
     std::size_t bytes = 0;
 };
 
@@ -46,8 +46,9 @@ public:
     GpuTexture& Of(const TexturePtr& texture);
     bool Has(const TexturePtr& texture) const { return textures_.contains(texture.get()); }
 
-    /// Once a frame. Frees the copies whose source is gone, and those long out of sight.
-    void FreeUnused();
+    /// Once a frame, before the others, with the real clock's seconds. Frees the copies whose source is gone, and
+    /// those long out of sight.
+    void FreeUnused(double now);
     int Count() const { return static_cast<int>(meshes_.size() + textures_.size()); }
     /// The bytes of copies sent and freed since the last call, and of pictures freed once sent: a measure of what
     /// the heap has taken and returned.
@@ -67,6 +68,7 @@ private:
 
     Table<GpuMesh> meshes_;
     Table<GpuTexture> textures_;
+    double now_ = 0;
     std::size_t turnover_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/async/parallel.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/frame_plan.hpp"
 #include "platform/desktop/process.hpp"
 #include "platform/gl/painter.hpp"
@@ -16,14 +17,15 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kTargetsKept = 4;
+// Times are in seconds of the real clock, so that what is kept doesn't depend on the frame rate.
 /// A portrait's target goes soon after the page of portraits is drawn.
-constexpr int kTargetIdleFramesKept = 60;
+constexpr double kTargetSecondsKept = 1;
 /// Freed memory goes back to the system after a frame that sent or freed this much, at most once a second: less is
 /// not worth a moment of the frame.
 constexpr std::size_t kTurnoverWorthReturning = 4 << 20;
-constexpr int kFramesBetweenReturns = 60;
+constexpr double kSecondsBetweenReturns = 1;
 /// The shader compiler's own tables are freed once every shader that the game needs has long been compiled.
-constexpr int kFramesBeforeCompilerIsReleased = 600;
+constexpr double kSecondsBeforeCompilerIsReleased = 10;
 constexpr int kPortraitSamples = 4;
 /// In the window, a page of icons fills in while it springs open rather than holding it up.
 constexpr int kPortraitsPerFrame = 1;
@@ -64,6 +66,7 @@ public:
 
     /// The target that holds the finished frame.
     const RenderTarget& DrawFrame(int width, int height, const RenderQuality& quality, int mostPortraits) {
+        now_ = Time::Now(TimeBase::Real);
         FreeUnused();
         painter.stats = {};
         FramePlan plan = PlanFrame({width, height});
@@ -86,7 +89,7 @@ private:
     struct KeptTarget {
         KeptTarget(int width, int height, int samples) : target(width, height, samples) {}
         RenderTarget target;
-        int idleFrames = 0;
+        double lastUsed = 0;
     };
 
     static void Clear() {
@@ -116,9 +119,9 @@ private:
     }
 
     void FreeUnused() {
-        copies.FreeUnused();
+        copies.FreeUnused(now_);
         std::erase_if(targets_, [&](KeptTarget& kept) {
-            const bool unused = ++kept.idleFrames > kTargetIdleFramesKept;
+            const bool unused = now_ - kept.lastUsed > kTargetSecondsKept;
             if (unused) turnover_ += kept.target.Bytes();
             return unused;
         });
@@ -126,16 +129,22 @@ private:
 
     void ReturnMemoryWorthReturning() {
         turnover_ += copies.TakeTurnover();
-        if (++framesSinceReturn_ < kFramesBetweenReturns || turnover_ < kTurnoverWorthReturning) return;
+        if (now_ - lastReturn_ < kSecondsBetweenReturns || turnover_ < kTurnoverWorthReturning) return;
         turnover_ = 0;
-        framesSinceReturn_ = 0;
+        lastReturn_ = now_;
         ReturnFreedMemory();
     }
 
     void ReleaseCompilerWhenIdle() {
         const int programs = painter.ProgramCount();
-        if (std::exchange(programs_, programs) != programs) framesSinceCompiling_ = 0;
-        if (++framesSinceCompiling_ == kFramesBeforeCompilerIsReleased) glReleaseShaderCompiler();
+        if (std::exchange(programs_, programs) != programs) {
+            lastCompiled_ = now_;
+            compilerReleased_ = false;
+        }
+        if (!compilerReleased_ && now_ - lastCompiled_ > kSecondsBeforeCompilerIsReleased) {
+            glReleaseShaderCompiler();
+            compilerReleased_ = true;
+        }
     }
 
     /// A screen that opens may show dozens of pictures for the first time.
@@ -226,15 +235,17 @@ private:
             targets_.emplace_front(width, height, samples);
             turnover_ += targets_.front().target.Bytes();
         }
-        targets_.front().idleFrames = 0;
+        targets_.front().lastUsed = now_;
         return targets_.front().target;
     }
 
     std::list<KeptTarget> targets_;  ///< The latest used first.
     std::size_t turnover_ = 0;       ///< Since memory was last returned.
-    int framesSinceReturn_ = 0;
+    double now_ = 0;
+    double lastReturn_ = 0;
     int programs_ = 0;
-    int framesSinceCompiling_ = 0;
+    double lastCompiled_ = 0;
+    bool compilerReleased_ = false;
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {}

@@ -248,6 +248,11 @@ TEST_F(RendererTest, PaintsAgainWhatItLetGoOfButKeepsWhatWasWrittenAndStillCompi
     // first needed by then is compiled although the compiler's tables were let go.
     shown = false;
     for (int frame = 0; frame < 700; ++frame) At(0, 0);
+    EXPECT_EQ(renderer.ResourceCount(), 2) << "copies are kept for a time, however many frames are drawn in it";
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        RunFrames();
+        At(0, 0);
+    }
     EXPECT_EQ(renderer.ResourceCount(), 0);
     shown = clipped = true;
     EXPECT_THAT(At(50, 50), LooksLike(kBlue));
