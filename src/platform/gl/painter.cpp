@@ -49,6 +49,21 @@ int Painter::ProgramCount() const {
            depthShader_.VariantCount();
 }
 
+int Painter::CompiledCount() const {
+    return meshShader_.CompiledCount() + listShader_.CompiledCount() + skyShader_.CompiledCount() +
+           depthShader_.CompiledCount();
+}
+
+int Painter::FreeUnusedPrograms(double now) {
+    // A program holds about a megabyte of a software rasteriser's memory, and compiling it again takes a few frames'
+    // time: one that the game has done without for a minute, such as a screen's that is seldom visited, goes.
+    constexpr double kSecondsKept = 60;
+    int freed = 0;
+    for (Shader* shader : {&meshShader_, &listShader_, &skyShader_, &depthShader_})
+        freed += shader->FreeUnused(now, kSecondsKept);
+    return freed;
+}
+
 void Painter::DrawView(const ViewPlan& view, const RenderTarget& target, IVec2 pixels) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -24,6 +24,10 @@ public:
     RenderStats stats;  ///< Counts up until its owner resets it.
     /// Of every shader's variants, compiled so far.
     int ProgramCount() const;
+    /// Ever, those freed included.
+    int CompiledCount() const;
+    /// Once a frame, before drawing, with the real clock's seconds. Answers how many were freed.
+    int FreeUnusedPrograms(double now);
 
 private:
     struct ShadowMap {

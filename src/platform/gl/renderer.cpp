@@ -120,6 +120,8 @@ private:
 
     void FreeUnused() {
         copies.FreeUnused(now_);
+        constexpr std::size_t kProgramBytes = 1 << 20;
+        turnover_ += painter.FreeUnusedPrograms(now_) * kProgramBytes;
         std::erase_if(targets_, [&](KeptTarget& kept) {
             const bool unused = now_ - kept.lastUsed > kTargetSecondsKept;
             if (unused) turnover_ += kept.target.Bytes();
@@ -136,8 +138,8 @@ private:
     }
 
     void ReleaseCompilerWhenIdle() {
-        const int programs = painter.ProgramCount();
-        if (std::exchange(programs_, programs) != programs) {
+        const int compiled = painter.CompiledCount();
+        if (std::exchange(compiled_, compiled) != compiled) {
             lastCompiled_ = now_;
             compilerReleased_ = false;
         }
@@ -243,7 +245,7 @@ private:
     std::size_t turnover_ = 0;       ///< Since memory was last returned.
     double now_ = 0;
     double lastReturn_ = 0;
-    int programs_ = 0;
+    int compiled_ = 0;
     double lastCompiled_ = 0;
     bool compilerReleased_ = false;
 };

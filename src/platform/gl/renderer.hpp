@@ -33,7 +33,7 @@ public:
     const RenderStats& Stats() const;
     /// How many meshes and textures the graphics device holds.
     int ResourceCount() const;
-    /// How many shader programs have been compiled. Each holds about a megabyte of a software rasteriser's memory.
+    /// How many shader programs it holds. Each holds about a megabyte of a software rasteriser's memory.
     int ProgramCount() const;
     /// True when the processor does the drawing, for want of a graphics card.
     static bool IsSoftware();

@@ -66,8 +66,11 @@ GLint Program::Find(std::string_view uniform) {
 }
 
 Program& Shader::Use(unsigned features) {
-    std::unique_ptr<Program>& program = variants_[features];
+    Variant& variant = variants_[features];
+    variant.lastUsed = now_;
+    std::unique_ptr<Program>& program = variant.program;
     if (!program) {
+        ++compiled_;
         std::string head = "#version 300 es\n";
         for (std::size_t bit = 0; bit < source_.features.size(); ++bit) {
             if (features >> bit & 1) head.append("#define ").append(source_.features[bit]).append("\n");
@@ -77,6 +80,12 @@ Program& Shader::Use(unsigned features) {
     }
     program->Use();
     return *program;
+}
+
+int Shader::FreeUnused(double now, double secondsKept) {
+    now_ = now;
+    return static_cast<int>(
+        std::erase_if(variants_, [&](const auto& item) { return now - item.second.lastUsed > secondsKept; }));
 }
 
 }  // namespace Platform

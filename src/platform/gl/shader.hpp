@@ -62,11 +62,24 @@ public:
 
     /// Puts that variant in use.
     Program& Use(unsigned features = 0);
+    /// Held now.
     int VariantCount() const { return static_cast<int>(variants_.size()); }
+    /// Ever, those freed included.
+    int CompiledCount() const { return compiled_; }
+    /// Once a frame, before any `Use`, with the real clock's seconds: frees the variants unused for longer than
+    /// `secondsKept`, and answers how many. One needed again is compiled again.
+    int FreeUnused(double now, double secondsKept);
 
 private:
+    struct Variant {
+        std::unique_ptr<Program> program;
+        double lastUsed = 0;
+    };
+
     ShaderSource source_;
-    std::map<unsigned, std::unique_ptr<Program>> variants_;
+    std::map<unsigned, Variant> variants_;
+    double now_ = 0;
+    int compiled_ = 0;
 };
 
 }  // namespace Platform

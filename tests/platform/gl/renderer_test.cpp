@@ -261,6 +261,18 @@ TEST_F(RendererTest, PaintsAgainWhatItLetGoOfButKeepsWhatWasWrittenAndStillCompi
     EXPECT_THAT(At(33, 60), LooksLike(kGreen));
     EXPECT_THAT(At(44, 4), LooksLike(kRed));
     EXPECT_EQ(paintings, 3) << "only the picture that was never written to is painted again";
+
+    // A program left unused for a minute goes too, and is compiled again when next needed.
+    const int programs = renderer.ProgramCount();
+    clipped = false;
+    for (int frame = 0; frame < 61 * 60; frame += 30) {
+        RunFrames(30);
+        At(0, 0);
+    }
+    EXPECT_EQ(renderer.ProgramCount(), programs - 1);
+    clipped = true;
+    EXPECT_THAT(At(50, 50), LooksLike(kBlue));
+    EXPECT_EQ(renderer.ProgramCount(), programs);
 }
 
 TEST_F(RendererTest, DrawsTheColoursOfMeshesWithShortAndLongIndices) {
