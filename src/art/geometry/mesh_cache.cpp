@@ -1,16 +1,33 @@
 #include "art/geometry/mesh_cache.hpp"
 
-#include "art/geometry/once_map.hpp"
+#include <map>
+#include <mutex>
 
 namespace Art {
+namespace {
+
+struct Slot {
+    std::mutex mutex;
+    std::weak_ptr<const Mesh> mesh;
+};
+
+}  // namespace
 
 MeshPtr CachedMesh(const std::string& key, const std::function<void(MeshBuilder&)>& draw) {
-    static OnceMap<std::string, MeshPtr> meshes;
-    return meshes.Get(key, [&] {
-        MeshBuilder builder;
-        draw(builder);
-        return builder.Build();
-    });
+    static std::mutex slotsMutex;
+    static std::map<std::string, Slot> slots;
+    Slot* slot = nullptr;
+    {
+        const std::scoped_lock lock(slotsMutex);
+        slot = &slots[key];
+    }
+    const std::scoped_lock lock(slot->mutex);
+    if (MeshPtr kept = slot->mesh.lock()) return kept;
+    MeshBuilder builder;
+    draw(builder);
+    MeshPtr built = builder.Build();
+    slot->mesh = built;
+    return built;
 }
 
 }  // namespace Art
