@@ -29,4 +29,11 @@ Task<> BackgroundFile::Write(std::string contents) {
     });
 }
 
+void BackgroundFile::WriteNow(const std::string& contents) {
+    const std::uint64_t number = ++lastRequested_;
+    const std::scoped_lock lock(progress_->mutex);
+    write_(path_, contents);
+    progress_->lastWritten = number;
+}
+
 }  // namespace Engine

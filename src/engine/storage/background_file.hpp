@@ -23,6 +23,8 @@ public:
 
     /// Fails as the writer throws. A write that a later one overtook succeeds without writing.
     Task<> Write(std::string contents);
+    /// Writes on this thread, after any write under way, for when the process may end soon. Throws as the writer.
+    void WriteNow(const std::string& contents);
 
 private:
     struct Progress;

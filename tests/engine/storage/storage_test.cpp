@@ -98,6 +98,13 @@ TEST_F(Storage, ABackgroundFileNeverHoldsUpTheFrameAndKeepsTheLastWrite) {
     EXPECT_FALSE(first.HasFailed() || second.HasFailed() || third.HasFailed());
     EXPECT_EQ(Files::Read(file), "third");
 
+    // For when the process may end soon: it is on disk at once, and what was queued before it can't overwrite it.
+    const Task<> older = slow.Write("older");
+    slow.WriteNow("newest");
+    EXPECT_EQ(Files::Read(file), "newest");
+    EXPECT_TRUE(RunUntil([&] { return older.IsDone(); }, 10));
+    EXPECT_EQ(Files::Read(file), "newest");
+
     BackgroundFile blocked(dataDirectory.Path() / "file" / "inside");
     Files::Replace(dataDirectory.Path() / "file", "a file where a directory should be");
     const Task<> failed = blocked.Write("lost");

@@ -59,7 +59,8 @@ TEST_F(GameSaveTest, WritesAtOnceAfterAQuietSpellThenAtMostEveryInterval) {
     EXPECT_EQ(OnDisk()["intData"]["values"][0], 2);
     GameSave::SetInt("k", 3);
     runtime->SetInBackground(true);
-    EXPECT_EQ(OnDisk()["intData"]["values"][0], 3);
+    EXPECT_EQ(nlohmann::ordered_json::parse(Files::Read(File()))["intData"]["values"][0], 3)
+        << "on disk before the game is out of sight, without waiting";
 }
 
 TEST_F(GameSaveTest, SetsADamagedFileAside) {

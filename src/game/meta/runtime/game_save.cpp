@@ -143,18 +143,34 @@ void GameSave::SetFloat(std::string_view key, float value) {
 
 void GameSave::SetString(std::string_view key, std::string value) { Write(Data().stringData, key, std::move(value)); }
 
-void GameSave::Save() {
+std::string GameSave::Serialized() {
     SaveState& state = Service<SaveState>();
     if (!state.file) {
         const std::filesystem::path file = FilePath();
-        if (file.empty()) return;
+        if (file.empty()) return {};
         state.file.emplace(file);
     }
     const nlohmann::ordered_json document{{"intData", Data().intData.ToJson()},
                                           {"floatData", Data().floatData.ToJson()},
                                           {"stringData", Data().stringData.ToJson()}};
     state.needsSave = false;
-    AwaitWrite(state.file->Write(document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace)));
+    return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void GameSave::Save() {
+    std::string text = Serialized();
+    if (!text.empty()) AwaitWrite(Service<SaveState>().file->Write(std::move(text)));
+}
+
+void GameSave::SaveAndWait() {
+    const std::string text = Serialized();
+    if (text.empty()) return;
+    try {
+        Service<SaveState>().file->WriteNow(text);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        Service<SaveState>().needsSave = true;
+    }
 }
 
 void GameSave::Reset() {
@@ -170,7 +186,7 @@ void GameSave::OnLateFrame() {
 }
 
 void GameSave::OnPause(bool paused) {
-    if (paused) Save();
+    if (paused) SaveAndWait();
 }
 
 }  // namespace Game

@@ -33,14 +33,19 @@ public:
     /// Replaces the file off the main thread, which is done in a few milliseconds. A failure is logged, and the changes
     /// wait for the next timed save.
     static void Save();
+    /// Replaces the file before it returns, for when the process may end soon: going out of sight, or quitting.
+    static void SaveAndWait();
     /// Empties this store and the engine's, without saving.
     static void Reset();
 
     void OnLateFrame() override;
     void OnPause(bool paused) override;
-    void OnQuit() override { Save(); }
+    void OnQuit() override { SaveAndWait(); }
 
 private:
+    /// The file's text, or empty when the application has no data directory.
+    static std::string Serialized();
+
     float timeSinceLastSave_ = 0;
 };
 
