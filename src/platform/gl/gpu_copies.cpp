@@ -178,9 +178,9 @@ GpuTexture& GpuCopies::Of(const TexturePtr& texture) {
 }
 
 void GpuCopies::FreeUnused(double now) {
-    // Most meshes are cached for good, and sending one again takes a moment. A picture costs more to paint or draw
-    // again, and what has been shown once, such as a menu's icons, is likely to be shown again. Counted in time, not
-    // in frames drawn, so that what is kept doesn't depend on the frame rate.
+    // Sending a mesh again takes a moment. A picture costs more to paint or draw again, and what has been shown once,
+    // such as a menu's icons, is likely to be shown again. Counted in time, not in frames drawn, so that what is kept
+    // doesn't depend on the frame rate.
     constexpr double kMeshSecondsKept = 3;
     constexpr double kTextureSecondsKept = 10;
     now_ = now;
