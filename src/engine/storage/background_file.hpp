@@ -14,7 +14,7 @@ namespace Engine {
 /// one asked for last is the one that stays, and those still queued at quit are carried out. Main thread only.
 class BackgroundFile {
 public:
-    /// Runs on a worker. Writes through `Files::Replace` unless another is given.
+    /// Runs on a worker, or on the caller of `WriteNow`. Writes through `Files::Replace` unless another is given.
     using Writer = std::function<void(const std::filesystem::path& file, const std::string& contents)>;
 
     explicit BackgroundFile(std::filesystem::path path, Writer write = {});

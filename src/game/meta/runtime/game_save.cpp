@@ -87,13 +87,17 @@ DataObject& Data() {
     return *data;
 }
 
-/// Logs a failed write, and leaves the changes for the next timed save.
+/// Logs it, and leaves the changes for the next timed save.
+void WriteFailed(const std::exception& error) {
+    Log::Exception(error);
+    Service<SaveState>().needsSave = true;
+}
+
 Task<> AwaitWrite(Task<> written) {
     try {
         co_await written;
     } catch (const std::exception& error) {
-        Log::Exception(error);
-        Service<SaveState>().needsSave = true;
+        WriteFailed(error);
     }
 }
 
@@ -101,6 +105,21 @@ template <class T>
 void Write(JsonData<T>& table, std::string_view key, T value) {
     table.Set(key, std::move(value));
     Service<SaveState>().needsSave = true;
+}
+
+/// The file's text, or empty when the application has no data directory.
+std::string Serialized() {
+    SaveState& state = Service<SaveState>();
+    if (!state.file) {
+        const std::filesystem::path file = FilePath();
+        if (file.empty()) return {};
+        state.file.emplace(file);
+    }
+    const nlohmann::ordered_json document{{"intData", Data().intData.ToJson()},
+                                          {"floatData", Data().floatData.ToJson()},
+                                          {"stringData", Data().stringData.ToJson()}};
+    state.needsSave = false;
+    return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -143,20 +162,6 @@ void GameSave::SetFloat(std::string_view key, float value) {
 
 void GameSave::SetString(std::string_view key, std::string value) { Write(Data().stringData, key, std::move(value)); }
 
-std::string GameSave::Serialized() {
-    SaveState& state = Service<SaveState>();
-    if (!state.file) {
-        const std::filesystem::path file = FilePath();
-        if (file.empty()) return {};
-        state.file.emplace(file);
-    }
-    const nlohmann::ordered_json document{{"intData", Data().intData.ToJson()},
-                                          {"floatData", Data().floatData.ToJson()},
-                                          {"stringData", Data().stringData.ToJson()}};
-    state.needsSave = false;
-    return document.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 void GameSave::Save() {
     std::string text = Serialized();
     if (!text.empty()) AwaitWrite(Service<SaveState>().file->Write(std::move(text)));
@@ -168,8 +173,7 @@ void GameSave::SaveAndWait() {
     try {
         Service<SaveState>().file->WriteNow(text);
     } catch (const std::exception& error) {
-        Log::Exception(error);
-        Service<SaveState>().needsSave = true;
+        WriteFailed(error);
     }
 }
 

@@ -43,9 +43,6 @@ public:
     void OnQuit() override { SaveAndWait(); }
 
 private:
-    /// The file's text, or empty when the application has no data directory.
-    static std::string Serialized();
-
     float timeSinceLastSave_ = 0;
 };
 
