@@ -85,6 +85,9 @@ int main(int argumentCount, char** arguments) try {
     std::ranges::for_each(words, Named);
 
     const path directory = MakeTemporaryDirectory();
+    // The driver's cache of compiled shaders starts as empty as the first save, as on a machine that has never run the
+    // game, and fills as the measures go on.
+    setenv("MESA_SHADER_CACHE_DIR", (directory / "driver-shaders").c_str(), 1);
     Readings readings;
     for (const Measure& measure : Measures()) {
         if (!words.empty() && std::ranges::count(words, measure.name) == 0) continue;

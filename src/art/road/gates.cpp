@@ -46,8 +46,7 @@ const Sprite& GlassSprite() {
                 const float brightness = 0.93f + 0.07f * gleam;
                 return Color{brightness, brightness, brightness, Lerp(0.9f, 0.52f, uv.y) + 0.16f * gleam + 0.14f * rim};
             });
-        },
-        {.mipmaps = false}));
+        }));
     return sprite;
 }
 

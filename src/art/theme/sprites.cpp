@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kPixelsPerUnit = 2;
 constexpr float kIconUnits = 64;
-constexpr int kIconPixels = 152;
+constexpr int kIconPixels = 128;
 constexpr int kLargeIconPixels = 256;
 
 Artwork IconArtwork(const IconDrawing& drawing) {

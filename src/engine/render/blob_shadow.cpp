@@ -18,8 +18,7 @@ const TexturePtr& Blobs() {
                             const Vec2 point = glm::abs(Vec2(glm::fract(uv.x * 2.0f), uv.y) * 2.0f - 1.0f);
                             const float distance = glm::length(glm::max(point - core, 0.0f)) / (0.97f - core);
                             return kWhite.WithAlpha(1.0f - glm::smoothstep(0.15f, 1.0f, distance));
-                        }),
-        {.mipmaps = false});
+                        }));
     return blobs;
 }
 

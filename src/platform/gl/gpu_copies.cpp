@@ -1,8 +1,10 @@
 #include "platform/gl/gpu_copies.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -75,6 +77,29 @@ Image Halved(const Image& image) {
     return half;
 }
 
+/// Each pixel of the result blends the four of `image` nearest to its centre.
+Image Stretched(const Image& image, IVec2 size) {
+    const auto source = [](int index, int count, int sourceCount) {
+        const float place = std::clamp((index + 0.5f) * sourceCount / count - 0.5f, 0.0f, sourceCount - 1.0f);
+        const int first = static_cast<int>(place);
+        return std::tuple(first, std::min(first + 1, sourceCount - 1), place - first);
+    };
+    Image stretched(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        const auto [top, bottom, down] = source(y, size.y, image.Height());
+        for (int x = 0; x < size.x; ++x) {
+            const auto [left, right, across] = source(x, size.x, image.Width());
+            const auto channel = [&](std::uint8_t Pixel::* of) {
+                const float upper = Lerp<float>(image.At(left, top).*of, image.At(right, top).*of, across);
+                const float lower = Lerp<float>(image.At(left, bottom).*of, image.At(right, bottom).*of, across);
+                return static_cast<std::uint8_t>(Lerp(upper, lower, down) + 0.5f);
+            };
+            stretched.At(x, y) = {channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)};
+        }
+    }
+    return stretched;
+}
+
 /// The alpha of `area` of `image`, bottom row first.
 std::vector<std::uint8_t> AlphaForDevice(const Image& image, const PixelRect& area) {
     std::vector<std::uint8_t> alpha;
@@ -114,7 +139,8 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (resized) SetSampling(options.mipmaps, options.repeat);
     if (!hasPixels) {
-        FillTexture(Image(width, height), options.mipmaps);
+        const IVec2 device = DeviceSize({width, height}, options.mipmaps);
+        FillTexture(Image(device.x, device.y), options.mipmaps);
     } else if (options.mipmaps) {
         FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), true);
     } else {
@@ -131,16 +157,26 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     copy.version = texture.Version();
     constexpr std::size_t kPixelBytes = 4;
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    const IVec2 stored = DeviceSize({width, height}, options.mipmaps);
+    const std::size_t devicePixels = static_cast<std::size_t>(stored.x) * stored.y;
     const bool alphaOnly = options.alphaOnly && !options.mipmaps && hasPixels;
-    copy.bytes = options.mipmaps ? kPixelBytes * pixels * 4 / 3 : (alphaOnly ? 1 : kPixelBytes) * pixels;
+    copy.bytes = options.mipmaps ? kPixelBytes * devicePixels * 4 / 3 : (alphaOnly ? 1 : kPixelBytes) * pixels;
     // A painted picture can be painted again should the copy ever be freed.
     return copy.bytes + (hasPixels && texture.ReleasePixels() ? kPixelBytes * pixels : 0);
 }
 
 }  // namespace
 
+IVec2 DeviceSize(IVec2 pixels, bool mipmaps) {
+    constexpr int kMostStretched = 256;
+    if (!mipmaps || std::max(pixels.x, pixels.y) > kMostStretched) return pixels;
+    return {std::bit_ceil(static_cast<unsigned>(pixels.x)), std::bit_ceil(static_cast<unsigned>(pixels.y))};
+}
+
 // Left to a software rasteriser, mipmaps cost it several shaders to compile and a wait for its threads.
 void FillTexture(Image rows, bool mipmaps) {
+    const IVec2 size = DeviceSize({rows.Width(), rows.Height()}, mipmaps);
+    if (size != IVec2(rows.Width(), rows.Height())) rows = Stretched(rows, size);
     for (int level = 0;; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, rows.Width(), rows.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      rows.Pixels().data());

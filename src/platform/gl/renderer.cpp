@@ -104,8 +104,10 @@ private:
     /// Leaves the resolved pixels bound, for the interface to go over.
     const RenderTarget& DrawViews(const std::vector<ViewPlan>& views, int width, int height, int samples) {
         if (views.empty()) {
-            // A screen of nothing but the interface shares the scene's target rather than keeping one of its own.
-            const RenderTarget& screen = AnyTargetFor(width, height);
+            // A screen of nothing but the interface shares the scene's target rather than keeping one of its own. A new
+            // one is made as the scene's would be, so that the interface finds the same kind of pixels under it either
+            // way: a software rasteriser compiles its shaders again for each kind.
+            const RenderTarget& screen = AnyTargetFor(width, height, samples);
             screen.BindPlain();
             Clear();
             return screen;
@@ -173,7 +175,7 @@ private:
     /// In a corner of a larger target if one is at hand, since a target of its own would hold as much again as the
     /// picture for a while.
     void DrawToTexture(const ViewPlan& view, const TexturePtr& texture, int samples) {
-        const IVec2 size(texture->Width(), texture->Height());
+        const IVec2 size = DeviceSize({texture->Width(), texture->Height()}, texture->Options().mipmaps);
         const RenderTarget& target = TargetAtLeast(size, samples);
         target.Bind();
         glScissor(0, 0, size.x, size.y);
@@ -216,13 +218,13 @@ private:
                    width, height, samples);
     }
 
-    /// With or without antialiasing.
-    const RenderTarget& AnyTargetFor(int width, int height) {
+    /// With or without antialiasing; a new one has `samples`.
+    const RenderTarget& AnyTargetFor(int width, int height, int samples) {
         return Use(std::ranges::find_if(targets_,
                                         [&](const KeptTarget& kept) {
                                             return kept.target.Width() == width && kept.target.Height() == height;
                                         }),
-                   width, height, 1);
+                   width, height, std::min(samples, MostSamples()));
     }
 
     /// `found`, or else a new target of that size.

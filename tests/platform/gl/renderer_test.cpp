@@ -11,6 +11,7 @@
 #include "engine/render/model.hpp"
 #include "engine/scene/scene.hpp"
 #include "platform/gl/gl_context.hpp"
+#include "platform/gl/gpu_copies.hpp"
 #include "support/engine_test.hpp"
 
 namespace Platform {
@@ -149,6 +150,29 @@ TEST_F(RendererTest, ShowsTexturesUprightAndFollowsTheirChanges) {
     EXPECT_THAT(At(12, 60), LooksLike(kRed));
     texture->SetImage(Image(2, 2, Pixel::From(kWhite)));
     EXPECT_THAT(At(4, 4), LooksLike(kWhite));
+}
+
+TEST(DeviceSize, StretchesSmallMipmappedPicturesToPowersOfTwo) {
+    const std::tuple<IVec2, bool, IVec2> cases[] = {
+        {{152, 152}, true, {256, 256}}, {{96, 128}, true, {128, 128}}, {{1, 3}, true, {1, 4}},
+        {{256, 200}, true, {256, 256}}, {{480, 320}, true, {480, 320}}, {{152, 152}, false, {152, 152}},
+    };
+    for (const auto& [pixels, mipmaps, stored] : cases) EXPECT_EQ(DeviceSize(pixels, mipmaps), stored) << pixels.x;
+}
+
+TEST_F(RendererTest, APictureStretchedForTheDeviceLooksAsItWas) {
+    // 48 by 20 is stored as 64 by 32; a thin stripe at the left edge must stay there.
+    const TexturePtr texture = Texture::FromImage(Image::Generate(48, 20, [](Vec2 uv) {
+        if (uv.x < 3.0f / 48) return kWhite;
+        return uv.y > 0.5f ? (uv.x < 0.5f ? kRed : kGreen) : (uv.x < 0.5f ? kBlue : kBlack);
+    }));
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        list.AddRect({.texture = texture}, {0, 0, kSide, kSide}, kWhite);
+    };
+    const std::pair<IVec2, Color> cases[] = {{{20, 48}, kRed},  {{48, 48}, kGreen}, {{20, 16}, kBlue},
+                                             {{48, 16}, kBlack}, {{1, 40}, kWhite},  {{1, 4}, kWhite}};
+    for (const auto& [pixel, color] : cases)
+        EXPECT_THAT(At(pixel.x, pixel.y), LooksLike(color)) << pixel.x << ", " << pixel.y;
 }
 
 TEST_F(RendererTest, ClipsAndMasks) {
