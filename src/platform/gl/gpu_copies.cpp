@@ -139,10 +139,10 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (resized) SetSampling(options.mipmaps, options.repeat);
     if (!hasPixels) {
-        const IVec2 device = DeviceSize({width, height}, options.mipmaps);
-        FillTexture(Image(device.x, device.y), options.mipmaps);
+        const IVec2 device = DeviceSize({width, height}, options);
+        FillTexture(Image(device.x, device.y), options);
     } else if (options.mipmaps) {
-        FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), true);
+        FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), options);
     } else {
         const bool alphaOnly = options.alphaOnly;
         if (resized && alphaOnly) {
@@ -157,7 +157,7 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     copy.version = texture.Version();
     constexpr std::size_t kPixelBytes = 4;
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    const IVec2 stored = DeviceSize({width, height}, options.mipmaps);
+    const IVec2 stored = DeviceSize({width, height}, options);
     const std::size_t devicePixels = static_cast<std::size_t>(stored.x) * stored.y;
     const bool alphaOnly = options.alphaOnly && !options.mipmaps && hasPixels;
     copy.bytes = options.mipmaps ? kPixelBytes * devicePixels * 4 / 3 : (alphaOnly ? 1 : kPixelBytes) * pixels;
@@ -167,20 +167,20 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
 
 }  // namespace
 
-IVec2 DeviceSize(IVec2 pixels, bool mipmaps) {
+IVec2 DeviceSize(IVec2 pixels, const TextureOptions& options) {
     constexpr int kMostStretched = 256;
-    if (!mipmaps || std::max(pixels.x, pixels.y) > kMostStretched) return pixels;
+    if (!options.mipmaps || options.repeat || std::max(pixels.x, pixels.y) > kMostStretched) return pixels;
     return {std::bit_ceil(static_cast<unsigned>(pixels.x)), std::bit_ceil(static_cast<unsigned>(pixels.y))};
 }
 
 // Left to a software rasteriser, mipmaps cost it several shaders to compile and a wait for its threads.
-void FillTexture(Image rows, bool mipmaps) {
-    const IVec2 size = DeviceSize({rows.Width(), rows.Height()}, mipmaps);
+void FillTexture(Image rows, const TextureOptions& options) {
+    const IVec2 size = DeviceSize({rows.Width(), rows.Height()}, options);
     if (size != IVec2(rows.Width(), rows.Height())) rows = Stretched(rows, size);
     for (int level = 0;; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, rows.Width(), rows.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      rows.Pixels().data());
-        if (!mipmaps || rows.Pixels().size() <= 1) return;
+        if (!options.mipmaps || rows.Pixels().size() <= 1) return;
         rows = Halved(rows);
     }
 }

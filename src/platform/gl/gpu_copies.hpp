@@ -34,13 +34,14 @@ struct GpuTexture {
     std::size_t bytes = 0;
 };
 
-/// The size of the device's copy of a picture `pixels` in size. A mipmapped picture of at most 256 pixels a side is
-/// stretched to powers of two: a software rasteriser compiles a shader again for each mix of sides that are and are
-/// not, and the levels of such sides halve evenly. A larger one would cost more in bytes than in compiling.
-IVec2 DeviceSize(IVec2 pixels, bool mipmaps);
+/// The size of the device's copy of a picture `pixels` in size. A mipmapped picture of at most 256 pixels a side that
+/// doesn't repeat is stretched to powers of two: a software rasteriser compiles a shader again for each mix of sides
+/// that are and are not, and the levels of such sides halve evenly. A larger one would cost more in bytes than in
+/// compiling.
+IVec2 DeviceSize(IVec2 pixels, const TextureOptions& options);
 
 /// Replaces the pixels of the bound texture, at `DeviceSize`. `rows` are premultiplied, the bottom one first.
-void FillTexture(Image rows, bool mipmaps);
+void FillTexture(Image rows, const TextureOptions& options);
 
 /// The graphics device's copies of meshes and textures: made on first use, kept up to date, freed after their source
 /// or once long out of sight. A texture made again is painted or drawn again.

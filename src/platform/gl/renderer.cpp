@@ -175,7 +175,7 @@ private:
     /// In a corner of a larger target if one is at hand, since a target of its own would hold as much again as the
     /// picture for a while.
     void DrawToTexture(const ViewPlan& view, const TexturePtr& texture, int samples) {
-        const IVec2 size = DeviceSize({texture->Width(), texture->Height()}, texture->Options().mipmaps);
+        const IVec2 size = DeviceSize({texture->Width(), texture->Height()}, texture->Options());
         const RenderTarget& target = TargetAtLeast(size, samples);
         target.Bind();
         glScissor(0, 0, size.x, size.y);
@@ -187,7 +187,7 @@ private:
         const GLuint name = copies.Of(texture).name;
         if (!texture->Options().mipmaps) return target.CopyToTexture(name, size);
         glBindTexture(GL_TEXTURE_2D, name);
-        FillTexture(target.ReadRows(size), true);
+        FillTexture(target.ReadRows(size), texture->Options());
     }
 
     /// The smallest kept target that holds `size`, or else a new one of that size.

@@ -153,11 +153,13 @@ TEST_F(RendererTest, ShowsTexturesUprightAndFollowsTheirChanges) {
 }
 
 TEST(DeviceSize, StretchesSmallMipmappedPicturesToPowersOfTwo) {
-    const std::tuple<IVec2, bool, IVec2> cases[] = {
-        {{152, 152}, true, {256, 256}}, {{96, 128}, true, {128, 128}}, {{1, 3}, true, {1, 4}},
-        {{256, 200}, true, {256, 256}}, {{480, 320}, true, {480, 320}}, {{152, 152}, false, {152, 152}},
+    constexpr TextureOptions kMipmapped, kPlain{.mipmaps = false}, kRepeated{.repeat = true};
+    const std::tuple<IVec2, TextureOptions, IVec2> cases[] = {
+        {{152, 152}, kMipmapped, {256, 256}}, {{96, 128}, kMipmapped, {128, 128}}, {{1, 3}, kMipmapped, {1, 4}},
+        {{256, 200}, kMipmapped, {256, 256}}, {{480, 320}, kMipmapped, {480, 320}}, {{152, 152}, kPlain, {152, 152}},
+        {{96, 96}, kRepeated, {96, 96}},
     };
-    for (const auto& [pixels, mipmaps, stored] : cases) EXPECT_EQ(DeviceSize(pixels, mipmaps), stored) << pixels.x;
+    for (const auto& [pixels, options, stored] : cases) EXPECT_EQ(DeviceSize(pixels, options), stored) << pixels.x;
 }
 
 TEST_F(RendererTest, APictureStretchedForTheDeviceLooksAsItWas) {
