@@ -34,19 +34,17 @@ public:
 
 /// Denser towards the road, brighter at the rim, with two slanting gleams.
 const Sprite& GlassSprite() {
-    static const Sprite sprite = Sprite::Of(Texture::Deferred(
-        128, 128,
-        [] {
-            return Image::Generate(128, 128, [](Vec2 uv) {
-                const auto band = [&](float middle, float half) {
-                    return 1 - glm::smoothstep(half - 0.008f, half + 0.008f, std::abs(uv.y - uv.x * 0.9f - middle));
-                };
-                const float gleam = band(0.56f, 0.07f) + band(0.4f, 0.02f);
-                const float rim = glm::smoothstep(0.36f, 0.5f, std::max(std::abs(uv.x - 0.5f), uv.y - 0.5f));
-                const float brightness = 0.93f + 0.07f * gleam;
-                return Color{brightness, brightness, brightness, Lerp(0.9f, 0.52f, uv.y) + 0.16f * gleam + 0.14f * rim};
-            });
-        }));
+    static const Sprite sprite = Sprite::Of(Texture::Deferred(128, 128, [] {
+        return Image::Generate(128, 128, [](Vec2 uv) {
+            const auto band = [&](float middle, float half) {
+                return 1 - glm::smoothstep(half - 0.008f, half + 0.008f, std::abs(uv.y - uv.x * 0.9f - middle));
+            };
+            const float gleam = band(0.56f, 0.07f) + band(0.4f, 0.02f);
+            const float rim = glm::smoothstep(0.36f, 0.5f, std::max(std::abs(uv.x - 0.5f), uv.y - 0.5f));
+            const float brightness = 0.93f + 0.07f * gleam;
+            return Color{brightness, brightness, brightness, Lerp(0.9f, 0.52f, uv.y) + 0.16f * gleam + 0.14f * rim};
+        });
+    }));
     return sprite;
 }
 

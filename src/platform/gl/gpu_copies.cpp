@@ -89,7 +89,7 @@ Image Stretched(const Image& image, IVec2 size) {
         const auto [top, bottom, down] = source(y, size.y, image.Height());
         for (int x = 0; x < size.x; ++x) {
             const auto [left, right, across] = source(x, size.x, image.Width());
-            const auto channel = [&](std::uint8_t Pixel::* of) {
+            const auto channel = [&](std::uint8_t Pixel::*of) {
                 const float upper = Lerp<float>(image.At(left, top).*of, image.At(right, top).*of, across);
                 const float lower = Lerp<float>(image.At(left, bottom).*of, image.At(right, bottom).*of, across);
                 return static_cast<std::uint8_t>(Lerp(upper, lower, down) + 0.5f);

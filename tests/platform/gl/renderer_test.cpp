@@ -155,7 +155,7 @@ TEST_F(RendererTest, ShowsTexturesUprightAndFollowsTheirChanges) {
 TEST(DeviceSize, StretchesSmallMipmappedPicturesToPowersOfTwo) {
     constexpr TextureOptions kMipmapped, kPlain{.mipmaps = false}, kRepeated{.repeat = true};
     const std::tuple<IVec2, TextureOptions, IVec2> cases[] = {
-        {{152, 152}, kMipmapped, {256, 256}}, {{96, 128}, kMipmapped, {128, 128}}, {{1, 3}, kMipmapped, {1, 4}},
+        {{152, 152}, kMipmapped, {256, 256}}, {{96, 128}, kMipmapped, {128, 128}},  {{1, 3}, kMipmapped, {1, 4}},
         {{256, 200}, kMipmapped, {256, 256}}, {{480, 320}, kMipmapped, {480, 320}}, {{152, 152}, kPlain, {152, 152}},
         {{96, 96}, kRepeated, {96, 96}},
     };
@@ -171,7 +171,7 @@ TEST_F(RendererTest, APictureStretchedForTheDeviceLooksAsItWas) {
     stage.Add<Overlay>().paint = [&](DrawList& list) {
         list.AddRect({.texture = texture}, {0, 0, kSide, kSide}, kWhite);
     };
-    const std::pair<IVec2, Color> cases[] = {{{20, 48}, kRed},  {{48, 48}, kGreen}, {{20, 16}, kBlue},
+    const std::pair<IVec2, Color> cases[] = {{{20, 48}, kRed},   {{48, 48}, kGreen}, {{20, 16}, kBlue},
                                              {{48, 16}, kBlack}, {{1, 40}, kWhite},  {{1, 4}, kWhite}};
     for (const auto& [pixel, color] : cases)
         EXPECT_THAT(At(pixel.x, pixel.y), LooksLike(color)) << pixel.x << ", " << pixel.y;
