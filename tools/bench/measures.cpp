@@ -75,8 +75,12 @@ public:
     /// The most of any frame so far.
     Readings Geometry() const { return {{"drawCalls", most_.drawCalls}, {"triangles", most_.triangles}}; }
 
+    /// Draws every frame with shadows and full antialiasing, whatever the quality governor makes of them.
+    void HoldFullQuality() { fullQuality_ = true; }
+
 private:
     void Draw() {
+        if (fullQuality_) renderer_.quality = {};
         renderer_.DrawToWindow(size_.x, size_.y);
         context_.Present();
         most_.drawCalls = std::max(most_.drawCalls, renderer_.Stats().drawCalls);
@@ -88,6 +92,7 @@ private:
     Platform::Renderer renderer_;
     Platform::RenderStats most_;
     int frames_ = 0;
+    bool fullQuality_ = false;
 };
 
 Readings MeasureRules(const App::Options& options) {
@@ -114,6 +119,9 @@ Readings MeasureLongGame(const App::Options& options) {
     constexpr int kEveryFrames = 60;
     Driver driver(options);
     Window window(options.size);
+    // A frame drawn once a second meets a new screen's pictures and meshes each time, and is slow; the governor would
+    // answer by giving up shadows and antialiasing, which a player's runs keep, and which hold the most memory.
+    window.HoldFullQuality();
     Owner following;
     window.Follow(driver, following, kEveryFrames);
     Do(driver, kLongGame);
