@@ -136,11 +136,11 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     const TextureOptions& options = texture.Options();
     const bool hasPixels = texture.GetSource() == Texture::Source::Pixels;
     const bool resized = copy.width != width || copy.height != height;
+    const IVec2 stored = DeviceSize({width, height}, options);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (resized) SetSampling(options.mipmaps, options.repeat);
     if (!hasPixels) {
-        const IVec2 device = DeviceSize({width, height}, options);
-        FillTexture(Image(device.x, device.y), options);
+        FillTexture(Image(stored.x, stored.y), options);
     } else if (options.mipmaps) {
         FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), options);
     } else {
@@ -157,7 +157,6 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     copy.version = texture.Version();
     constexpr std::size_t kPixelBytes = 4;
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
-    const IVec2 stored = DeviceSize({width, height}, options);
     const std::size_t devicePixels = static_cast<std::size_t>(stored.x) * stored.y;
     const bool alphaOnly = options.alphaOnly && !options.mipmaps && hasPixels;
     copy.bytes = options.mipmaps ? kPixelBytes * devicePixels * 4 / 3 : (alphaOnly ? 1 : kPixelBytes) * pixels;
