@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <list>
 #include <string_view>
@@ -18,7 +19,8 @@ namespace {
 
 constexpr std::size_t kTargetsKept = 4;
 // Times are in seconds of the real clock, so that what is kept doesn't depend on the frame rate.
-/// A portrait's target goes soon after the page of portraits is drawn.
+/// A portrait's target goes soon after the page of portraits is drawn. One that the last frame used stays however
+/// long ago that was: when frames come slowly, the screen's own target would else be made again for each of them.
 constexpr double kTargetSecondsKept = 1;
 /// Freed memory goes back to the system after a frame that sent or freed this much, at most once a second: less is
 /// not worth a moment of the frame.
@@ -63,10 +65,12 @@ public:
     GpuCopies copies;
     Painter painter{copies};
     QualityGovernor governor;
+    int targetsMade = 0;
 
     /// The target that holds the finished frame.
     const RenderTarget& DrawFrame(int width, int height, const RenderQuality& quality, int mostPortraits) {
         now_ = Time::Now(TimeBase::Real);
+        ++frame_;
         FreeUnused();
         painter.stats = {};
         FramePlan plan = PlanFrame({width, height});
@@ -90,6 +94,7 @@ private:
         KeptTarget(int width, int height, int samples) : target(width, height, samples) {}
         RenderTarget target;
         double lastUsed = 0;
+        std::uint64_t lastFrame = 0;
     };
 
     static void Clear() {
@@ -125,7 +130,7 @@ private:
         constexpr std::size_t kProgramBytes = 1 << 20;
         turnover_ += painter.FreeUnusedPrograms(now_) * kProgramBytes;
         std::erase_if(targets_, [&](KeptTarget& kept) {
-            const bool unused = now_ - kept.lastUsed > kTargetSecondsKept;
+            const bool unused = now_ - kept.lastUsed > kTargetSecondsKept && kept.lastFrame + 1 < frame_;
             if (unused) turnover_ += kept.target.Bytes();
             return unused;
         });
@@ -237,15 +242,18 @@ private:
                 targets_.pop_back();
             }
             targets_.emplace_front(width, height, samples);
+            ++targetsMade;
             turnover_ += targets_.front().target.Bytes();
         }
         targets_.front().lastUsed = now_;
+        targets_.front().lastFrame = frame_;
         return targets_.front().target;
     }
 
     std::list<KeptTarget> targets_;  ///< The latest used first.
     std::size_t turnover_ = 0;       ///< Since memory was last returned.
     double now_ = 0;
+    std::uint64_t frame_ = 0;
     double lastReturn_ = 0;
     int compiled_ = 0;
     double lastCompiled_ = 0;
@@ -277,6 +285,8 @@ const RenderStats& Renderer::Stats() const { return device_->painter.stats; }
 int Renderer::ResourceCount() const { return device_->copies.Count(); }
 
 int Renderer::ProgramCount() const { return device_->painter.ProgramCount(); }
+
+int Renderer::TargetsMade() const { return device_->targetsMade; }
 
 bool Renderer::IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

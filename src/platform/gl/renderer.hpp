@@ -35,6 +35,8 @@ public:
     int ResourceCount() const;
     /// How many shader programs it holds. Each holds about a megabyte of a software rasteriser's memory.
     int ProgramCount() const;
+    /// How many render targets it has made so far; each takes its memory anew.
+    int TargetsMade() const;
     /// True when the processor does the drawing, for want of a graphics card.
     static bool IsSoftware();
 

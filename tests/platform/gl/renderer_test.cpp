@@ -231,6 +231,29 @@ TEST_F(RendererTest, ACameraAndAPortraitFillTextures) {
     EXPECT_EQ(builds, 1);
 }
 
+TEST_F(RendererTest, KeepsTheScreensTargetWhenFramesComeSlowlyAndLetsGoOfOthers) {
+    AddSquare(stage, {0, 0, 10}, kSide, Flat(kRed));
+    Camera& filming = AddCamera();
+    filming.target = Texture::ForCamera(2 * kSide, 2 * kSide);
+    stage.Add<Overlay>().paint = [&](DrawList& list) {
+        if (filming.Object().IsActive()) list.AddRect({.texture = filming.target}, {0, 0, 8, 8}, kWhite);
+    };
+    At(0, 0);
+    const int made = renderer.TargetsMade();
+    EXPECT_EQ(made, 2) << "the camera's, and the screen's";
+
+    filming.Object().SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(2 * 60);
+        EXPECT_THAT(At(32, 32), LooksLike(kRed));
+    }
+    EXPECT_EQ(renderer.TargetsMade(), made) << "a frame every two seconds still finds the screen's target";
+
+    filming.Object().SetActive(true);
+    At(0, 0);
+    EXPECT_EQ(renderer.TargetsMade(), made + 1) << "the camera's target went once it was long unused";
+}
+
 TEST_F(RendererTest, ShadowsAndFogCanBeSwitchedOff) {
     Environment& environment = Environment::Current();
     environment.sunDirection = {1, 0, 1};
