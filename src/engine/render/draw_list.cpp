@@ -63,13 +63,14 @@ void DrawList::AddCard(const DrawStyle& style, const Vec3& centre, const Vec3& h
 }
 
 DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, const Bounds& bounds) {
+    std::size_t end = batches_.size();  // Where a new batch goes: after the latest that could share its draw call.
     for (std::size_t back = 1; back <= std::min(batches_.size() - firstOpenBatch_, kLookBack); ++back) {
         Batch& batch = batches_[batches_.size() - back];
         if (batch.style == style) return batch;
+        if (end == batches_.size() && batch.style.SharesDrawCallWith(style)) end = batches_.size() - back + 1;
         if (Overlaps(batch, vertices_, bounds)) break;
     }
-    batches_.push_back({style, {}, {}});
-    return batches_.back();
+    return *batches_.insert(batches_.begin() + static_cast<std::ptrdiff_t>(end), {style, {}, {}});
 }
 
 }  // namespace Engine

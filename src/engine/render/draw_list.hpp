@@ -38,6 +38,12 @@ struct DrawStyle {
     Rect maskUv{0.0f, 0.0f, 1.0f, 1.0f};
 
     bool operator==(const DrawStyle&) const = default;
+    /// True when the two differ at most in the outline, which each vertex carries to the device.
+    bool SharesDrawCallWith(DrawStyle other) const {
+        other.outlineColor = outlineColor;
+        other.outlineWidth = outlineWidth;
+        return other == *this;
+    }
 };
 
 struct DrawVertex {
@@ -47,7 +53,8 @@ struct DrawVertex {
 };
 
 /// Unlit, blended, two-sided triangles, which look as if painted in the order they were added. Triangles join an
-/// earlier batch of their style when nothing added since overlaps them in x and y, so a screen is few draw calls.
+/// earlier batch of their style when nothing added since overlaps them in x and y, so a screen is few draw calls. A
+/// batch that can share a draw call with an earlier one goes next to it in the same way.
 class DrawList {
 public:
     struct Batch {

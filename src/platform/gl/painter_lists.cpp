@@ -16,12 +16,6 @@ struct ListVertex {
     float outlineWidth = 0.0f;
 };
 
-bool ShareDrawCall(DrawStyle a, const DrawStyle& b) {
-    a.outlineColor = b.outlineColor;
-    a.outlineWidth = b.outlineWidth;
-    return a == b;
-}
-
 unsigned FeaturesOf(const DrawStyle& style, bool fog) {
     unsigned features = 0;
     if (style.texture) features |= style.mode == DrawMode::Glyph ? kListGlyph : kListTexture;
@@ -58,7 +52,7 @@ void Painter::DrawBatches(const DrawList& list, const Mat4& listToClip, const En
         GLsizei count = 0;
         do {
             count += static_cast<GLsizei>(batch->indices.size());
-        } while (++batch != batches.end() && ShareDrawCall(style, batch->style));
+        } while (++batch != batches.end() && style.SharesDrawCallWith(batch->style));
         UseStyle(style, fog).Set("listToClip", listToClip);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         offset += count * sizeof(std::uint32_t);

@@ -25,6 +25,27 @@ TEST(DrawList, JoinsAnEarlierBatchOnlyWhenThePictureStaysTheSame) {
     EXPECT_EQ(list.Batches().size(), 4u) << "wholly clipped";
 }
 
+TEST(DrawList, PutsABatchThatCanShareADrawCallNextToItsKin) {
+    const TexturePtr letters = Texture::FromImage(Image(4, 4, Pixel::From(kWhite)));
+    const DrawStyle thin{.texture = letters, .mode = DrawMode::Glyph, .outlineWidth = 0.1f};
+    const DrawStyle thick{.texture = letters, .mode = DrawMode::Glyph, .outlineWidth = 0.3f};
+    const DrawStyle plain;
+    DrawList list;
+    list.AddRect(thin, {0, 0, 10, 10}, kWhite);
+    list.AddRect(plain, {20, 0, 10, 10}, kWhite);
+    list.AddRect(thick, {40, 0, 10, 10}, kWhite);
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[1].style, thick) << "next to its kin, under a picture that it doesn't touch";
+
+    list.AddRect(thin, {60, 0, 10, 10}, kWhite);
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[0].indices.size(), 12u) << "the same style still joins its own batch, past its kin";
+
+    list.AddRect(thick, {20, 0, 10, 10}, kWhite);
+    ASSERT_EQ(list.Batches().size(), 4u);
+    EXPECT_EQ(list.Batches()[3].style, thick) << "over a picture that came after its kin";
+}
+
 TEST(Texture, KnowsWhatACopyOfAnyAgeLacks) {
     const TexturePtr texture = Texture::FromImage(Image(16, 16));
     const auto start = texture->Version();
