@@ -1,5 +1,7 @@
 #include "art/road/road.hpp"
 
+#include <fmt/format.h>
+
 #include "art/geometry/mesh_cache.hpp"
 #include "art/world/idle_motion.hpp"
 #include "engine/render/mesh_view.hpp"
@@ -33,25 +35,32 @@ void Kerb(MeshBuilder& mesh, Color color, float z, float length) {
     });
 }
 
-MeshPtr SegmentMesh(const Landscape& landscape) {
-    return CachedMesh("road/segment/" + landscape.name, [&](MeshBuilder& mesh) {
-        constexpr int kKerbStones = 6;
-        constexpr float kStone = kRoadSegmentLength / kKerbStones;
-        for (int stone = 0; stone < kKerbStones; ++stone) {
-            const float z = (stone + 0.5f) * kStone - kRoadSegmentLength / 2;
-            if (stone % 2) Strip(mesh, kWhite, -0.09f, 0.09f, kPaintHeight, kStone, z);
-            mesh.Mirrored([&] { Kerb(mesh, stone % 2 ? kWhite : landscape.kerb, z, kStone); });
-        }
-        mesh.Mirrored([&] {
-            Strip(mesh, kWhite, kEdge - 0.36f, kEdge - 0.22f, kPaintHeight, kRoadSegmentLength);
-            Strip(mesh, landscape.verge, kEdge + kKerbWidth, kVergeEnd, 0, kRoadSegmentLength);
-            // Darker where the wheels run.
-            mesh.Use({landscape.asphalt}).Grid(2, 1, [](int column, int row) {
-                const float wear = column == 1 ? 0.94f : 1.0f;
-                return SurfacePoint{
-                    {column * kEdge / 2, 0, (row - 0.5f) * kRoadSegmentLength}, kUp, {}, {wear, wear, wear, 1}};
-            });
+/// The same either way round in x.
+void Segment(MeshBuilder& mesh, const Landscape& landscape) {
+    constexpr int kKerbStones = 6;
+    constexpr float kStone = kRoadSegmentLength / kKerbStones;
+    for (int stone = 0; stone < kKerbStones; ++stone) {
+        const float z = (stone + 0.5f) * kStone - kRoadSegmentLength / 2;
+        if (stone % 2) Strip(mesh, kWhite, -0.09f, 0.09f, kPaintHeight, kStone, z);
+        mesh.Mirrored([&] { Kerb(mesh, stone % 2 ? kWhite : landscape.kerb, z, kStone); });
+    }
+    mesh.Mirrored([&] {
+        Strip(mesh, kWhite, kEdge - 0.36f, kEdge - 0.22f, kPaintHeight, kRoadSegmentLength);
+        Strip(mesh, landscape.verge, kEdge + kKerbWidth, kVergeEnd, 0, kRoadSegmentLength);
+        // Darker where the wheels run.
+        mesh.Use({landscape.asphalt}).Grid(2, 1, [](int column, int row) {
+            const float wear = column == 1 ? 0.94f : 1.0f;
+            return SurfacePoint{
+                {column * kEdge / 2, 0, (row - 0.5f) * kRoadSegmentLength}, kUp, {}, {wear, wear, wear, 1}};
         });
+    });
+}
+
+/// A segment of road with its roadside: one draw call for each stretch.
+MeshPtr StretchMesh(const Landscape& landscape, int variant, bool distant) {
+    return CachedMesh(fmt::format("road/stretch/{}/{}/{}", landscape.name, variant, distant), [&](MeshBuilder& mesh) {
+        Segment(mesh, landscape);
+        StrewRoadside(mesh, landscape, kRoadSegmentLength, variant, distant);
     });
 }
 
@@ -105,17 +114,12 @@ SceneObject& BuildRoad(SceneObject& parent, float length, const Landscape& lands
 
     for (int i = -kSegmentsBehindStart; i < CeilToInt(length / kRoadSegmentLength); ++i) {
         const Vec3 centre = kForward * ((i + 0.5f) * kRoadSegmentLength);
-        const Ref<MeshView> segment = AddMeshView(road, "Segment", SegmentMesh(landscape));
-        segment->Object().SetLocalPosition(centre);
-        segment->detailLevels = {{kLostInFogFrom, nullptr}};
-
         // Every other stretch is mirrored, which doubles the distance after which the scenery repeats.
         const int variant = (i + kSegmentsBehindStart) % kRoadsideVariants;
-        const Ref<MeshView> roadside =
-            AddMeshView(road, "Roadside", RoadsideMesh(landscape, kRoadSegmentLength, variant, false));
-        roadside->Object().SetLocalPosition(centre).SetLocalScale({i % 2 ? -1 : 1, 1, 1});
-        roadside->detailLevels = {{kRoadsideDistantFrom, RoadsideMesh(landscape, kRoadSegmentLength, variant, true)},
-                                  {kLostInFogFrom, nullptr}};
+        const Ref<MeshView> stretch = AddMeshView(road, "Stretch", StretchMesh(landscape, variant, false));
+        stretch->Object().SetLocalPosition(centre).SetLocalScale({i % 2 ? -1 : 1, 1, 1});
+        stretch->detailLevels = {{kRoadsideDistantFrom, StretchMesh(landscape, variant, true)},
+                                 {kLostInFogFrom, nullptr}};
     }
     return road;
 }

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "art/geometry/mesh_cache.hpp"
+#include "art/geometry/mesh_builder.hpp"
 #include "art/world/dice.hpp"
 #include "engine/storage/data_node.hpp"
 
@@ -94,14 +92,11 @@ void PlaceProp(MeshBuilder& mesh, const Landscape& landscape, const SceneryProp&
     if (shade > 0) Shade(mesh, landscape.ground, position, shade);
 }
 
-MeshPtr RoadsideMesh(const Landscape& landscape, float length, int variant, bool distant) {
-    return CachedMesh(fmt::format("roadside/{}/{}/{}/{}", landscape.name, length, variant, distant),
-                      [&](MeshBuilder& mesh) {
-                          Dice dice(variant + 1);
-                          for (const float side : {1.0f, -1.0f}) {
-                              mesh.At({}, {}, {side, 1, 1}, [&] { StrewSide(mesh, landscape, length, dice, distant); });
-                          }
-                      });
+void StrewRoadside(MeshBuilder& mesh, const Landscape& landscape, float length, int variant, bool distant) {
+    Dice dice(variant + 1);
+    for (const float side : {1.0f, -1.0f}) {
+        mesh.At({}, {}, {side, 1, 1}, [&] { StrewSide(mesh, landscape, length, dice, distant); });
+    }
 }
 
 }  // namespace Art

@@ -40,6 +40,6 @@ void PlaceProp(MeshBuilder& mesh, const Landscape& landscape, const SceneryProp&
                float yaw, float scale, bool distant);
 
 /// The props on both sides of `length` units of road centred on the origin. Equal variants are equal.
-MeshPtr RoadsideMesh(const Landscape& landscape, float length, int variant, bool distant);
+void StrewRoadside(MeshBuilder& mesh, const Landscape& landscape, float length, int variant, bool distant);
 
 }  // namespace Art

@@ -26,6 +26,8 @@ constexpr float kStripLength = 420;
 constexpr int kHero = 25;
 constexpr int kRival = 24;
 constexpr int kPrize = 32;
+/// A moving preview is drawn every frame, under the whole menu, and is small: its cars are drawn as from afar.
+constexpr CarOptions kFilmed{.farFrom = 0};
 
 /// A camera on an arm that looks back at the arm's pivot, which is returned.
 SceneObject& AddCrane(SceneObject& parent, float reach) {
@@ -41,7 +43,7 @@ void Swing(AnimationClip& flight, SceneObject& crane, Vec3 from, Vec3 to) {
 }
 
 CarModel AddRacer(SceneObject& parent, int id, float side) {
-    const CarModel car = BuildCar(parent, id);
+    const CarModel car = BuildCar(parent, id, kFilmed);
     car.root->SetLocalPosition(kRight * kDragLaneOffset * side);
     return car;
 }
@@ -75,7 +77,7 @@ void FilmPrize(SceneObject& set) {
     const FinishModel finish = BuildFinish(set, Landscapes().front());
     BuildRoad(set, 0, Landscapes().front());
     Localize(*finish.banner, "FINISH");
-    BuildCar(*finish.stand, kPrize);
+    BuildCar(*finish.stand, kPrize, kFilmed);
     const Effect confetti = BuildEffect(*finish.stand, "confetti_rain", kUp * 4.5f);
     confetti.emitter->style.looping = confetti.emitter->playsWhenEnabled = true;
     AnimationClip flight = AnimationClip::Looping(kSeconds);
