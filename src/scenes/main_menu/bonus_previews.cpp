@@ -19,7 +19,9 @@ namespace {
 
 /// Out of sight of the level and the drag strip.
 const Vec3 kSetOrigin{4000, 0, 0};
-constexpr float kPixelsPerUnit = 1.5f;
+/// As many as the interface has at its own size: the picture is then drawn in a corner of the screen's target, where a
+/// larger one would need a target of its own, of some megabytes, for as long as it is shown.
+constexpr float kPixelsPerUnit = 1;
 constexpr float kStripLength = 420;
 
 // The cars that star in the previews.
