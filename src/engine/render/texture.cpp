@@ -36,19 +36,36 @@ TexturePtr Texture::FromPortrait(int width, int height, Portrait portrait) {
 }
 
 const Image& Texture::GetImage() const {
-    if (paint_ && image_.Pixels().empty()) {
-        image_ = paint_();
-        if (image_.Width() != width_ || image_.Height() != height_) {
-            const Image painted = std::exchange(image_, Image(width_, height_));
-            image_.Paste(painted, 0, 0);
+    if (paint_ && !HasPixels()) {
+        Image painted = paint_();
+        if (painted.Width() != width_ || painted.Height() != height_) {
+            Image sized(width_, height_);
+            sized.Paste(painted, 0, 0);
+            painted = std::move(sized);
         }
+        Keep(std::move(painted));
     }
     return image_;
 }
 
+std::span<const std::uint8_t> Texture::Alpha() const {
+    GetImage();
+    return alpha_;
+}
+
+void Texture::Keep(Image image) const {
+    if (!KeepsAlphaOnly()) {
+        image_ = std::move(image);
+        return;
+    }
+    alpha_.resize(image.Pixels().size());
+    std::ranges::transform(image.Pixels(), alpha_.begin(), &Pixel::a);
+}
+
 bool Texture::ReleasePixels() const {
-    if (!paint_ || image_.Pixels().empty()) return false;
+    if (!paint_ || !HasPixels()) return false;
     image_ = Image();
+    std::vector<std::uint8_t>().swap(alpha_);
     return true;
 }
 
@@ -61,22 +78,31 @@ Rect Texture::UvOf(const PixelRect& pixels) const {
 void Texture::Write(const Image& patch, int x, int y) {
     GetImage();
     paint_ = nullptr;
-    image_.Paste(patch, x, y);
     const int left = std::max(x, 0);
     const int top = std::max(y, 0);
-    recentWrites_.push_back({left, top, std::min(x + patch.Width(), image_.Width()) - left,
-                             std::min(y + patch.Height(), image_.Height()) - top});
+    const int right = std::min(x + patch.Width(), width_);
+    const int bottom = std::min(y + patch.Height(), height_);
+    if (!KeepsAlphaOnly()) {
+        image_.Paste(patch, x, y);
+    } else {
+        for (int row = top; row < bottom; ++row) {
+            for (int column = left; column < right; ++column)
+                alpha_[static_cast<std::size_t>(row) * width_ + column] = patch.At(column - x, row - y).a;
+        }
+    }
+    recentWrites_.push_back({left, top, right - left, bottom - top});
     if (recentWrites_.size() > kRememberedWrites) recentWrites_.pop_front();
     ++version_;
 }
 
 void Texture::SetImage(Image image) {
-    image_ = image.Pixels().empty() ? Image(1, 1) : std::move(image);
+    if (image.Pixels().empty()) image = Image(1, 1);
     source_ = Source::Pixels;
     portrait_.reset();
     paint_ = nullptr;
-    width_ = image_.Width();
-    height_ = image_.Height();
+    width_ = image.Width();
+    height_ = image.Height();
+    Keep(std::move(image));
     recentWrites_.clear();
     ++version_;
 }

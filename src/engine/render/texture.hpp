@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/image.hpp"
@@ -17,7 +19,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct TextureOptions {
     bool repeat = false;  ///< Tiles outside uv 0 to 1; otherwise the edge is stretched.
     bool mipmaps = true;  ///< Turn off for atlases that change often.
-    /// Only the alpha is read, as of glyphs' distances or a mask, so a renderer may keep nothing else. Without mipmaps.
+    /// Only the alpha is read, as of glyphs' distances or a mask, so the texture and a renderer keep nothing else.
+    /// Without mipmaps.
     bool alphaOnly = false;
 };
 
@@ -41,8 +44,11 @@ public:
     Vec2 Size() const { return {width_, height_}; }
     Source GetSource() const { return source_; }
     const TextureOptions& Options() const { return options_; }
-    /// Empty unless the source is `Pixels`.
+    /// Empty unless the source is `Pixels` and the texture keeps colours: one that `KeepsAlphaOnly` has only `Alpha`.
     const Image& GetImage() const;
+    bool KeepsAlphaOnly() const { return options_.alphaOnly && !options_.mipmaps; }
+    /// A byte for each pixel, row by row from the top, of a texture that `KeepsAlphaOnly`; else empty.
+    std::span<const std::uint8_t> Alpha() const;
     /// Frees the pixels if they can be painted again, as those of a `Deferred` texture that was never written to can;
     /// `GetImage` then paints them anew. For a renderer that holds a copy of its own. True if they were freed.
     bool ReleasePixels() const;
@@ -64,12 +70,16 @@ public:
 
 private:
     Texture(Source source, int width, int height, TextureOptions options);
+    bool HasPixels() const { return !image_.Pixels().empty() || !alpha_.empty(); }
+    /// As `image_`, or as `alpha_` alone.
+    void Keep(Image image) const;
 
     Source source_;
     int width_;
     int height_;
     TextureOptions options_;
     mutable Image image_;
+    mutable std::vector<std::uint8_t> alpha_;
     std::function<Image()> paint_;  ///< Until the pixels are changed.
     std::shared_ptr<const Portrait> portrait_;
     std::uint64_t version_ = 1;

@@ -100,31 +100,32 @@ Image Stretched(const Image& image, IVec2 size) {
     return stretched;
 }
 
-/// The alpha of `area` of `image`, bottom row first.
-std::vector<std::uint8_t> AlphaForDevice(const Image& image, const PixelRect& area) {
-    std::vector<std::uint8_t> alpha;
-    alpha.reserve(static_cast<std::size_t>(area.width) * area.height);
+/// `area` of a texture's `alpha`, bottom row first.
+std::vector<std::uint8_t> AlphaForDevice(std::span<const std::uint8_t> alpha, int width, const PixelRect& area) {
+    std::vector<std::uint8_t> rows;
+    rows.reserve(static_cast<std::size_t>(area.width) * area.height);
     for (int y = area.y + area.height - 1; y >= area.y; --y) {
-        for (int x = area.x; x < area.x + area.width; ++x) alpha.push_back(image.At(x, y).a);
+        const auto row = alpha.begin() + static_cast<std::ptrdiff_t>(y) * width + area.x;
+        rows.insert(rows.end(), row, row + area.width);
     }
-    return alpha;
+    return rows;
 }
 
-/// Sends `area` of `image` to the bound texture, in strips so that a large one needs no large copy.
-void Patch(const Image& image, const PixelRect& area, bool alphaOnly) {
+/// Sends `area` of `texture`'s pixels to the bound texture, in strips so that a large one needs no large copy.
+void Patch(const Texture& texture, const PixelRect& area) {
     constexpr int kStripHeight = 64;
     if (area.Empty()) return;
     // Rows of single bytes are packed tight.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (int top = area.y, end = area.y + area.height; top < end; top += kStripHeight) {
         const PixelRect strip{area.x, top, area.width, std::min(kStripHeight, end - top)};
-        const GLint y = image.Height() - top - strip.height;
-        if (alphaOnly) {
+        const GLint y = texture.Height() - top - strip.height;
+        if (texture.KeepsAlphaOnly()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, y, strip.width, strip.height, GL_ALPHA, GL_UNSIGNED_BYTE,
-                            AlphaForDevice(image, strip).data());
+                            AlphaForDevice(texture.Alpha(), texture.Width(), strip).data());
         } else {
             glTexSubImage2D(GL_TEXTURE_2D, 0, strip.x, y, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            ForDevice(image, strip).Pixels().data());
+                            ForDevice(texture.GetImage(), strip).Pixels().data());
         }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -144,13 +145,12 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     } else if (options.mipmaps) {
         FillTexture(ForDevice(texture.GetImage(), {0, 0, width, height}), options);
     } else {
-        const bool alphaOnly = options.alphaOnly;
-        if (resized && alphaOnly) {
+        if (resized && texture.KeepsAlphaOnly()) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
         } else if (resized) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
-        Patch(texture.GetImage(), texture.ChangedSince(copy.version), alphaOnly);
+        Patch(texture, texture.ChangedSince(copy.version));
     }
     copy.width = width;
     copy.height = height;
@@ -158,10 +158,10 @@ std::size_t Update(const Texture& texture, GpuTexture& copy) {
     constexpr std::size_t kPixelBytes = 4;
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
     const std::size_t devicePixels = static_cast<std::size_t>(stored.x) * stored.y;
-    const bool alphaOnly = options.alphaOnly && !options.mipmaps && hasPixels;
-    copy.bytes = options.mipmaps ? kPixelBytes * devicePixels * 4 / 3 : (alphaOnly ? 1 : kPixelBytes) * pixels;
+    const std::size_t pixelBytes = texture.KeepsAlphaOnly() && hasPixels ? 1 : kPixelBytes;
+    copy.bytes = options.mipmaps ? kPixelBytes * devicePixels * 4 / 3 : pixelBytes * pixels;
     // A painted picture can be painted again should the copy ever be freed.
-    return copy.bytes + (hasPixels && texture.ReleasePixels() ? kPixelBytes * pixels : 0);
+    return copy.bytes + (hasPixels && texture.ReleasePixels() ? pixelBytes * pixels : 0);
 }
 
 }  // namespace

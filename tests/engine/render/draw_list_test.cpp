@@ -72,6 +72,38 @@ TEST(Texture, DeferredIsPaintedOnceAndOnlyWhenRead) {
     EXPECT_EQ(paintings, 1);
 }
 
+TEST(Texture, OfOnlyAlphaKeepsAByteForEachPixel) {
+    const auto seen = [](const TexturePtr& texture) {
+        std::string rows;
+        for (int y = 0; y < texture->Height(); ++y, rows += '|') {
+            for (int x = 0; x < texture->Width(); ++x)
+                rows += std::to_string(texture->Alpha()[y * texture->Width() + x]);
+        }
+        return rows;
+    };
+    const TextureOptions alphaOnly{.mipmaps = false, .alphaOnly = true};
+    const TexturePtr written = Texture::FromImage(Image(3, 2, {9, 9, 9, 1}), alphaOnly);
+    EXPECT_TRUE(written->GetImage().Pixels().empty());
+    written->Write(Image(2, 2, {0, 0, 0, 7}), 2, -1);
+    EXPECT_EQ(seen(written), "117|111|") << "what falls outside is dropped";
+    EXPECT_EQ(written->ChangedSince(written->Version() - 1), (PixelRect{2, 0, 1, 1}));
+
+    int paintings = 0;
+    const auto paint = [&] {
+        ++paintings;
+        return Image(2, 1, {0, 0, 0, 5});
+    };
+    const TexturePtr painted = Texture::Deferred(2, 1, paint, alphaOnly);
+    EXPECT_EQ(seen(painted), "55|");
+    EXPECT_TRUE(painted->ReleasePixels());
+    EXPECT_EQ(seen(painted), "55|");
+    EXPECT_EQ(paintings, 2);
+
+    const TexturePtr mipmapped = Texture::FromImage(Image(1, 1, {4, 4, 4, 4}), {.alphaOnly = true});
+    EXPECT_TRUE(mipmapped->Alpha().empty()) << "mipmaps are made of every colour";
+    EXPECT_EQ(mipmapped->GetImage().At(0, 0).r, 4);
+}
+
 TEST(Image, ReportsAFileThatWasNotWritten) {
     EXPECT_FALSE(Image(2, 2).WritePng("/no/such/directory/picture.png"));
     EXPECT_FALSE(Image(2, 2).WritePng("/dev/full"));

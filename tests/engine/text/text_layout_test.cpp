@@ -82,7 +82,7 @@ TEST(TextDrawingTest, RasterisesOnlyToDrawAndPutsOutlinesUnderFills) {
     const auto distanceAt = [&](Vec2 shares) {
         const Vec2 uv = picture.uv.PointAt(shares);
         const IVec2 pixel = Vec2(uv.x, 1 - uv.y) * picture.texture->Size();
-        return picture.texture->GetImage().At(pixel.x, pixel.y).a;
+        return picture.texture->Alpha()[static_cast<std::size_t>(pixel.y) * picture.texture->Width() + pixel.x];
     };
     EXPECT_GT(distanceAt({0.5f, 0.5f}), 150);
     EXPECT_LT(distanceAt({0.02f, 0.5f}), 20);
