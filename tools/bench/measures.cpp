@@ -21,7 +21,8 @@ using namespace Engine;
 using Game::Hub;
 using Playtest::Driver;
 
-constexpr const char* kLongGame = "play 80";
+constexpr int kLongGameLevels = 80;
+const std::string kLongGame = fmt::format("play {}", kLongGameLevels);
 
 void Do(Driver& driver, std::string_view command) {
     const auto reply = Playtest::Execute(driver, command);
@@ -122,9 +123,16 @@ Readings MeasureLongGame(const App::Options& options) {
     // A frame drawn once a second meets a new screen's pictures and meshes each time, and is slow; the governor would
     // answer by giving up shadows and antialiasing, which a player's runs keep, and which hold the most memory.
     window.HoldFullQuality();
+    {
+        Owner following;
+        window.Follow(driver, following, kEveryFrames);
+        Do(driver, fmt::format("play {}", kLongGameLevels - 1));
+    }
+    // The last level is drawn frame by frame, as a player sees it: the renderer keeps what it drew for some seconds,
+    // so the memory is then what a player's would be.
     Owner following;
-    window.Follow(driver, following, kEveryFrames);
-    Do(driver, kLongGame);
+    window.Follow(driver, following);
+    Do(driver, "play 1");
 
     Readings readings = window.Geometry();
     readings["memory"] = Platform::ResidentMegabytes();
