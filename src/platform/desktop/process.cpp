@@ -42,4 +42,6 @@ void KeepFreedMemory() {
 
 void ReturnFreedMemory() { malloc_trim(0); }
 
+std::size_t FreeHeapBytes() { return mallinfo2().fordblks; }
+
 }  // namespace Platform

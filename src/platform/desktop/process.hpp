@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Platform {
@@ -19,5 +20,7 @@ void KeepFreedMemory();
 /// Hands the heap's free pages back to the system, at a moment when much has been freed for good. Takes about a
 /// millisecond.
 void ReturnFreedMemory();
+/// What the heap holds free, whether or not its pages have been handed back.
+std::size_t FreeHeapBytes();
 
 }  // namespace Platform

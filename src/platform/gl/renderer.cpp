@@ -22,8 +22,9 @@ constexpr std::size_t kTargetsKept = 4;
 /// A portrait's target goes soon after the page of portraits is drawn. One that the last frame used stays however
 /// long ago that was: when frames come slowly, the screen's own target would else be made again for each of them.
 constexpr double kTargetSecondsKept = 1;
-/// Freed memory goes back to the system after a frame that sent or freed this much, at most once a second: less is
-/// not worth a moment of the frame.
+/// Freed memory goes back to the system after a frame that sent or freed this much, or once the heap holds this much
+/// more free, as when the next level has replaced a level's meshes; at most once a second. Less is not worth a moment
+/// of the frame.
 constexpr std::size_t kTurnoverWorthReturning = 4 << 20;
 constexpr double kSecondsBetweenReturns = 1;
 /// The shader compiler's own tables are freed once every shader that the game needs has long been compiled.
@@ -138,10 +139,16 @@ private:
 
     void ReturnMemoryWorthReturning() {
         turnover_ += copies.TakeTurnover();
-        if (now_ - lastReturn_ < kSecondsBetweenReturns || turnover_ < kTurnoverWorthReturning) return;
+        if (now_ - lastLook_ < kSecondsBetweenReturns) return;
+        lastLook_ = now_;
+        // Against what was free once memory was last returned: the rasteriser's own megabytes of each frame come and
+        // go within that, and are kept.
+        const std::size_t free = FreeHeapBytes();
+        const std::size_t freed = free - std::min(free, freeAfterReturn_);
+        if (turnover_ < kTurnoverWorthReturning && freed < kTurnoverWorthReturning) return;
         turnover_ = 0;
-        lastReturn_ = now_;
         ReturnFreedMemory();
+        freeAfterReturn_ = FreeHeapBytes();
     }
 
     void ReleaseCompilerWhenIdle() {
@@ -254,7 +261,8 @@ private:
     std::size_t turnover_ = 0;       ///< Since memory was last returned.
     double now_ = 0;
     std::uint64_t frame_ = 0;
-    double lastReturn_ = 0;
+    double lastLook_ = 0;
+    std::size_t freeAfterReturn_ = 0;
     int compiled_ = 0;
     double lastCompiled_ = 0;
     bool compilerReleased_ = false;
