@@ -22,7 +22,6 @@ using Game::Hub;
 using Playtest::Driver;
 
 constexpr int kLongGameLevels = 80;
-const std::string kLongGame = fmt::format("play {}", kLongGameLevels);
 
 void Do(Driver& driver, std::string_view command) {
     const auto reply = Playtest::Execute(driver, command);
@@ -107,7 +106,7 @@ Readings MeasureRules(const App::Options& options) {
         const Ref<SceneObject> current = Hub().levelManager->CurrentLevel();
         if (std::exchange(level, current) != current) loads.Add(milliseconds);
     });
-    Do(driver, kLongGame);
+    Do(driver, fmt::format("play {}", kLongGameLevels));
 
     const Playtest::FrameTimes frames = driver.TakeFrameTimes();
     return {{"median", frames.Percentile(50)},      {"p99", frames.Percentile(99)},
