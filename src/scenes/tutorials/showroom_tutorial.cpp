@@ -17,9 +17,9 @@ void AddArrows(ShowroomTutorialController& tutorial, Widget& rows) {
     AddTutorialArrow(rows.AddWidget("firstRimSpot").At(Anchor::Left, 142, 0).Sized(150), "arrow2")
         .Into(tutorial.arrow2);
     AddTutorialArrow(*tutorial.backButton, "arrow3").Into(tutorial.arrow3);
-    // There is no room above the close button, so this one points from its right.
+    // There is no room above the close button, and the counters stand at its right, so this one points up at it.
     Widget& turned = tutorial.closeButton->AddWidget("turned");
-    turned.Object().SetLocalEuler({0, 0, -90});
+    turned.Object().SetLocalEuler({0, 0, 180});
     AddTutorialArrow(turned, "arrow4").Into(tutorial.arrow4);
 }
 

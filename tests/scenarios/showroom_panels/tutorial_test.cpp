@@ -25,10 +25,22 @@ protected:
         int step = 0;
         for (const std::string button :
              {"selectRimButton", "rimButtonList", "backButton", "closeCustomizationButton"}) {
-            EXPECT_TRUE(IsVisible(fmt::format("arrow{}", ++step))) << button;
+            const std::string arrow = fmt::format("arrow{}", ++step);
+            EXPECT_TRUE(IsVisible(arrow)) << button;
+            ExpectClearOfTheCounters(arrow);
             EXPECT_THAT(Pressable(), ElementsAre(button));
             Do("tap " + button);
             Do("wait 1");
+        }
+    }
+
+    // The money, garage-value and ticket counters stay in view over the car view.
+    void ExpectClearOfTheCounters(const std::string& arrow) {
+        const Engine::Vec4 a = Widgets(arrow).at(0).Get<Engine::Vec4>("rect");
+        for (const char* counter : {"moneyCounter", "networthCounter", "ticketCounter"}) {
+            const Engine::Vec4 c = Widgets(counter).at(0).Get<Engine::Vec4>("rect");
+            const bool apart = a.x + a.z <= c.x || c.x + c.z <= a.x || a.y + a.w <= c.y || c.y + c.w <= a.y;
+            EXPECT_TRUE(apart) << arrow << " covers " << counter;
         }
     }
 
