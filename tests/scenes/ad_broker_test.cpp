@@ -173,6 +173,16 @@ TEST_F(AdBroker, IdleAndWalkingInterstitialsKeepTimersOfTheirOwn) {
     EXPECT_THAT(Play(5), IsEmpty());
 }
 
+TEST_F(AdBroker, TheWalkingInterstitialWaitsAWholePeriodAfterAnotherAd) {
+    Start(R"({"IS_META_WALKING_INT": 4, "IS_TIMER_ONNEWSESSION": 3})");
+    Broker().StartWalkingInter();
+    EXPECT_THAT(Play(3.5), IsEmpty());
+    Broker().ShowInterAdOnNoThanks();
+    EXPECT_THAT(Play(), ElementsAre("NoThanks_Inter"));
+    EXPECT_THAT(Play(3.5), IsEmpty());
+    EXPECT_THAT(Play(1), ElementsAre("ShowroomWalkInter"));
+}
+
 TEST_F(AdBroker, ANegativeWalkingPeriodIsLoggedAndTheUsualOneTaken) {
     Start(R"({"IS_META_WALKING_INT": -1, "IS_TIMER_DAY_ONE": 0})");
     Broker().StartWalkingInter();

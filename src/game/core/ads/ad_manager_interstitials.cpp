@@ -170,6 +170,8 @@ void AdManager::AboutToShowInter(const AdInfo&) { Hub().interIsInProgress = true
 void AdManager::InterClosed(const AdInfo&) {
     SetInterCount(InterCount() + 1);
     Hub().interIsInProgress = false;
+    // As after a showroom reward: the walk's own interstitial doesn't come hard on the heels of another ad.
+    if (isInShowroom && walkingInterTimeLeft_ > 0) walkingInterTimeLeft_ = showroomWalkInterShowInterval_;
 }
 
 // An interstitial can be reported shown and then fail, with no closing to follow.
