@@ -40,6 +40,11 @@ protected:
         Do("wait 0.5");
     }
 
+    /// Level 75, the list's last.
+    void GoToLastLevel() {
+        for (const char* key : {"CurrentLevel", "LoopingLevels"}) Do(fmt::format("set {} 74", key));
+    }
+
     /// Sells nine cars, with restarts in the middle of each diorama.
     void BuildEverything() {
         std::vector<std::string> events;
@@ -100,6 +105,29 @@ TEST_F(DioramaScenario, AStartLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken
     Do("play 1 sell");
     EXPECT_TRUE(IsVisible("openDioramaButton"));
     EXPECT_THAT(LogText(), HasSubstr("error: DIORAMA_START_LEVEL is 1000,"));
+}
+
+TEST_F(DioramaScenario, TheMenuButtonSpendsEachSalesStepOnTheFirstLevelsOfTheListsNextPass) {
+    UseSmallDioramas(true, 5);
+    GoToLastLevel();
+    for (const int step : {1, 2, 3, 4}) {
+        Do("play 1 sell");
+        EXPECT_THAT(Events(), Contains(fmt::format("Diorama_{}:StepCompleted_{}", step < 4 ? "Forest" : "Desert",
+                                                   step < 4 ? step : 1)))
+            << "level " << 75 + step;
+        EXPECT_TRUE(IsVisible("openDioramaButton")) << "level " << 75 + step;
+    }
+    EXPECT_EQ(Saved<int>("CurrentLevel"), 3) << "the list has started again";
+}
+
+TEST_F(DioramaScenario, ASaleOnTheFirstLevelOfTheListsNextPassBuildsAStep) {
+    UseSmallDioramas(false, 5);
+    GoToLastLevel();
+    Do("play 1 sell");
+    ASSERT_EQ(Saved<int>("CurrentLevel"), 0) << "the list starts again";
+    Events();
+    Do("play 1 sell");
+    EXPECT_THAT(Events(), Contains("Diorama_Forest:StepCompleted_2"));
 }
 
 TEST_F(DioramaScenario, AClaimPaysOnceAndTheMenuKeepsItsCounter) {

@@ -8,6 +8,8 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+constexpr int kLevelsInTheList = 75;
+
 /// A race over two levels that is offered at level 2, against bots that take 30 minutes or more for one.
 class TimeRace : public Testing::LevelEndScenario {
 protected:
@@ -17,8 +19,9 @@ protected:
         Configure(R"({"TIMERACE_ENABLED": true, "TIMERACE_TOTALLEVELS": 2)" + more + "}");
     }
 
+    /// As the player counts levels: after the last level of the list, its first comes again as the next number.
     void GoToLevel(int level) {
-        Do(fmt::format("set CurrentLevel {}", level - 1));
+        Do(fmt::format("set CurrentLevel {}", (level - 1) % kLevelsInTheList));
         Do(fmt::format("set LoopingLevels {}", level - 1));
     }
 
@@ -111,7 +114,7 @@ TEST_F(TimeRace, IsLostEarlyOnceThreeBotsHaveFinishedEvenIfTheyBearThePlayersNam
     EXPECT_EQ(State(), "Lost");
 }
 
-TEST_F(TimeRace, VideosMultiplyTheClaimAndPayForTheNextEntryWhichTheLastLevelCaps) {
+TEST_F(TimeRace, VideosMultiplyTheClaimAndPayForTheNextEntry) {
     WinBehindTheScenes(73);
     Do("until rvClaimReward");
     const float before = Money();
@@ -120,9 +123,10 @@ TEST_F(TimeRace, VideosMultiplyTheClaimAndPayForTheNextEntryWhichTheLastLevelCap
     Do("wait 0.5");
     EXPECT_EQ(Money(), before + 200);
     EXPECT_THAT(RaceEvents(), Contains("InternalPackage:TimeRace:3:Triggered"));
-    EXPECT_EQ(Saved<int>("TimeRace_NextRaceAtLevel"), 75);
+    EXPECT_EQ(Saved<int>("TimeRace_NextRaceAtLevel"), 77);
 
-    GoToLevel(75);
+    // Level 77 is the second level of the list's second pass.
+    GoToLevel(77);
     RestartAt("12:10:00");
     Do("tap timeRaceButton");
     Do("until rvStartRace");
@@ -132,12 +136,52 @@ TEST_F(TimeRace, VideosMultiplyTheClaimAndPayForTheNextEntryWhichTheLastLevelCap
     Do("tap adCloseButton");
     Do("wait 0.5");
     EXPECT_EQ(State(), "Ongoing");
+}
 
-    // The level number wraps under the running race.
-    GoToLevel(3);
-    RestartAt("12:20:00");
+TEST_F(TimeRace, RunsOnPastTheLastLevelWithItsButtonClockAndResult) {
+    Tune(R"(, "TIMERACE_START_FORESHADOW": 4)");
+    StartRace(75);
+    Do("play 1 sell");
+    ASSERT_EQ(Saved<int>("CurrentLevel"), 0) << "the list starts again";
+    EXPECT_EQ(Text("levelText"), "LEVEL 76");
+    EXPECT_TRUE(IsVisible("timerText"));
     Do("tap timeRaceButton");
-    Do("until keepRacingButton 1");
+    Do("until keepRacingButton");
+    EXPECT_EQ(Text("levelsText"), "1");
+    Do("tap keepRacingButton");
+
+    DriveTo("greatJobText");
+    EXPECT_EQ(State(), "Won");
+    // The result opens on level 77, and the player claims it.
+    Do("play 1 sell");
+    EXPECT_EQ(Saved<int>("TimeRace_RaceCompletedCount"), 1);
+    EXPECT_EQ(Saved<int>("TimeRace_NextRaceAtLevel"), 81);
+    EXPECT_EQ(Text("foreshadowText"), "Level 81");
+}
+
+TEST_F(TimeRace, ComesBackItsIntervalAfterARaceSettledOnTheLastLevels) {
+    WinBehindTheScenes(74);
+    Do("until claimRaceRewardButton");
+    Hammer("claimRaceRewardButton");
+    EXPECT_EQ(Saved<int>("TimeRace_NextRaceAtLevel"), 78);
+    for (const int level : {74, 75, 76, 77}) {
+        EXPECT_EQ(State(), "Waiting") << "level " << level;
+        EXPECT_EQ(Text("foreshadowText"), "Level 78") << "level " << level;
+        Do("play 1 sell");
+    }
+    EXPECT_EQ(Saved<int>("CurrentLevel"), 2);
+    EXPECT_EQ(State(), "Ready");
+    Do("tap timeRaceButton");
+    Do("until rvStartRace");
+}
+
+TEST_F(TimeRace, ARaceLevelSavedAsAPlaceInTheListIsNoLongerWaitedFor) {
+    // Saves made before levels were counted across the list's passes hold a place in the list.
+    Do("set TimeRace_RaceCompletedCount 1");
+    Do("set TimeRace_NextRaceAtLevel 75");
+    GoToLevel(80);
+    Do("until timeRaceButton");
+    EXPECT_EQ(State(), "Ready");
 }
 
 TEST_F(TimeRace, AnAnnouncementLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken) {

@@ -8,7 +8,6 @@ namespace Game {
 
 void GameManager::InitializeTimeRace() {
     const int lastLevel = static_cast<int>(levelManager->levelList.size());
-    timeRaceManager->lastLevel = lastLevel;
     timeRaceManager->Init({
         .raceEnabled = DVR::TIMERACE_ENABLED(),
         .startAtLevel = DVR::TIMERACE_START_AT_LEVEL(),
@@ -28,7 +27,7 @@ void GameManager::InitializeTimeRace() {
         .opponentsMinutesPerLevel = DVR::TIMERACE_BOT_TIMES(),
     });
     timeRaceManager->onRewarded = [this](int amount) { PayOut(static_cast<float>(amount)); };
-    timeRaceManager->OnLevelStarted(levelManager->currentLevelIndex + 1);
+    timeRaceManager->OnLevelStarted(levelManager->loopingLevelIndex + 1);
 }
 
 }  // namespace Game

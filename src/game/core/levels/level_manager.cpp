@@ -67,7 +67,7 @@ void LevelManager::LoadNextLevel() {
     SwapIn(levelList.at(currentLevelIndex));
     Hub().uiManager->ShowMissionOnboardingPanel();
     ReportMilestone();
-    Hub().timeRaceManager->OnLevelStarted(currentLevelIndex + 1);
+    Hub().timeRaceManager->OnLevelStarted(loopingLevelIndex + 1);
     Hub().adManager->CheckBannerLoad();
     Hub().OnMainScreenLoaded.Emit();
 }

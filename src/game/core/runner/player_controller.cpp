@@ -107,7 +107,7 @@ void PlayerController::FinishOperations() {
     levelEndController->EnableCarByIndex(*avatarReference);
     Analytics::LevelCompleted();
     priceTagObject->SetActive(false);
-    Hub().timeRaceManager->OnLevelCompleted(Hub().levelManager->currentLevelIndex + 1);
+    Hub().timeRaceManager->OnLevelCompleted(Hub().levelManager->loopingLevelIndex + 1);
     Hub().levelManager->currentLevelReference->gateParentObject->SetActive(false);
     Hub().uiManager->DisableLevelText();
     Hub().soundManager->Stop_BGMusic();

@@ -13,7 +13,7 @@ void MyGameInfo::Initialize() {
 }
 
 int MyGameInfo::CurrentLevel() const {
-    return GameManager::instance && Hub().levelManager ? Hub().levelManager->currentLevelIndex + 1 : 1;
+    return GameManager::instance && Hub().levelManager ? Hub().levelManager->loopingLevelIndex + 1 : 1;
 }
 
 void MyGameInfo::Poll() {

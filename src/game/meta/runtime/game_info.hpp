@@ -12,7 +12,7 @@ public:
     virtual ~IGameInfo() = default;
 
     virtual void Initialize() = 0;
-    /// Counted from 1.
+    /// The number of the level being played as the player counts it: from 1, on through every pass of the level list.
     virtual int CurrentLevel() const = 0;
     /// Whether a change of level is noticed by itself; if not, the game must call `OnEnteredLevel`.
     virtual bool AutoTriggerCurrentLevelChangedEvent() const = 0;

@@ -1,6 +1,7 @@
 #include "game/meta/time_race/time_race_manager.hpp"
 
 #include <array>
+#include <limits>
 
 #include "engine/storage/key_value_store.hpp"
 #include "game/core/hub/saved_values.hpp"
@@ -50,9 +51,7 @@ int TimeRaceManager::EntryCostType() const {
     return RacesCompletedCount() == 0 ? settings_.firstEntryCostType : settings_.entryCostType;
 }
 
-int TimeRaceManager::NextRaceAtLevel() const {
-    return std::min(Saved::Int(kNextRaceKey, settings_.startAtLevel), lastLevel);
-}
+int TimeRaceManager::NextRaceAtLevel() const { return Saved::Int(kNextRaceKey, settings_.startAtLevel); }
 
 int TimeRaceManager::TimeElapsedInSeconds() const {
     return Saved::Int(kClockKey, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -228,7 +227,7 @@ void TimeRaceManager::CheckRaceEnd(int elapsedSeconds) {
 
 void TimeRaceManager::OnRaceEnd() {
     Store().SetInt(kRaceCountKey, std::min(Occurrence(), Saved::kMostCount));
-    Store().SetInt(kNextRaceKey, currentLevel_ + std::min(settings_.levelsInterval, lastLevel - currentLevel_));
+    Store().SetInt(kNextRaceKey, currentLevel_ + std::min(settings_.levelsInterval, Saved::kMostCount - currentLevel_));
     SetState(Waiting);
     InitButton();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 
 #include "engine/core/date_time.hpp"
 #include "engine/ui/label.hpp"
@@ -17,7 +16,7 @@ class UI_TimeRacePanel;
 /// A contest against bots: complete a number of levels before a clock runs out. The clock follows real time, also
 /// while the game is paused or closed, and credits the bots with levels at fixed paces. The first three to finish are
 /// paid, and the next race comes some levels after the result is settled. Its state lives in the key-value store.
-/// Levels count from 1.
+/// Levels are numbered as the player counts them: from 1, on through every pass of the level list.
 class TimeRaceManager : public Component {
 public:
     Ref<UI_TimeRacePanel> timeRaceUI;
@@ -26,8 +25,6 @@ public:
     Ref<Label> foreshadowingTooltipText;
     std::string playerName = "You";
     std::vector<Sprite> progressTrackerSprites;  ///< Their number is the most bots that a race can have.
-    /// Level numbers wrap after this one, so no race is set beyond it.
-    int lastLevel = std::numeric_limits<int>::max();
     /// Pays a claimed reward.
     std::function<void(int)> onRewarded;
 

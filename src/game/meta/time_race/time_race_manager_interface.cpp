@@ -70,7 +70,7 @@ void TimeRaceManager::RefreshPanel() {
 void TimeRaceManager::UpdateTimer() { timeRaceUI->UpdateTimer(settings_.totalMinutes * 60, TimeElapsedInSeconds()); }
 
 void TimeRaceManager::InitButton() {
-    // A race that has come stays open when the level number wraps to below its level.
+    // A race that has come is announced no more.
     const int nextLevel = state_ == TimeRaceState::Waiting ? NextRaceAtLevel() : 0;
     timeRaceButton->Init(currentLevel_, settings_.startForeshadow, nextLevel, state_ == TimeRaceState::Ongoing);
 }
