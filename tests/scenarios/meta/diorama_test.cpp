@@ -110,12 +110,13 @@ TEST_F(DioramaScenario, AStartLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken
 TEST_F(DioramaScenario, TheMenuButtonSpendsEachSalesStepOnTheFirstLevelsOfTheListsNextPass) {
     UseSmallDioramas(true, 5);
     GoToLastLevel();
-    for (const int step : {1, 2, 3, 4}) {
+    // Each sale hands out a step, which `play` builds from the menu's button on the next level.
+    for (const int level : {76, 77, 78, 79}) {
         Do("play 1 sell");
-        EXPECT_THAT(Events(), Contains(fmt::format("Diorama_{}:StepCompleted_{}", step < 4 ? "Forest" : "Desert",
-                                                   step < 4 ? step : 1)))
-            << "level " << 75 + step;
-        EXPECT_TRUE(IsVisible("openDioramaButton")) << "level " << 75 + step;
+        const std::string step =
+            level < 79 ? fmt::format("Forest:StepCompleted_{}", level - 75) : "Desert:StepCompleted_1";
+        EXPECT_THAT(Events(), Contains("Diorama_" + step)) << "level " << level;
+        EXPECT_TRUE(IsVisible("openDioramaButton")) << "level " << level;
     }
     EXPECT_EQ(Saved<int>("CurrentLevel"), 3) << "the list has started again";
 }

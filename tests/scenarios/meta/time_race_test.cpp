@@ -176,7 +176,7 @@ TEST_F(TimeRace, ComesBackItsIntervalAfterARaceSettledOnTheLastLevels) {
 }
 
 TEST_F(TimeRace, ARaceLevelSavedAsAPlaceInTheListIsNoLongerWaitedFor) {
-    // Saves made before levels were counted across the list's passes hold a place in the list.
+    // An older save holds the level as a place in the list, which is never later than the level played it stands for.
     Do("set TimeRace_RaceCompletedCount 1");
     Do("set TimeRace_NextRaceAtLevel 75");
     GoToLevel(80);
