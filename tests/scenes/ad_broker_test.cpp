@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/date_time.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "game/core/ads/ad_manager.hpp"
@@ -15,7 +17,9 @@ using namespace Engine;
 using namespace Tavrin::Sdk::MediationMax;
 using Game::Hub;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Ge;
 using ::testing::IsEmpty;
 
 /// The game's ad broker in the real game, over the real SDK and the desktop's placeholders.
@@ -174,13 +178,44 @@ TEST_F(AdBroker, IdleAndWalkingInterstitialsKeepTimersOfTheirOwn) {
 }
 
 TEST_F(AdBroker, TheWalkingInterstitialWaitsAWholePeriodAfterAnotherAd) {
-    Start(R"({"IS_META_WALKING_INT": 4, "IS_TIMER_ONNEWSESSION": 3})");
+    Start(R"({"IS_META_WALKING_INT": 4, "IS_TIMER_ONNEWSESSION": 3, "IS_TIMER_DAY_ONE": 2})");
     Broker().StartWalkingInter();
     EXPECT_THAT(Play(3.5), IsEmpty());
     Broker().ShowInterAdOnNoThanks();
     EXPECT_THAT(Play(), ElementsAre("NoThanks_Inter"));
     EXPECT_THAT(Play(3.5), IsEmpty());
     EXPECT_THAT(Play(1), ElementsAre("ShowroomWalkInter"));
+}
+
+TEST_F(AdBroker, NoInterstitialOfTheShowroomComesWithinTheCooldownOfTheAdBefore) {
+    Store().SetInt("LoopingLevels", 1);
+    Store().SetInt("ShowroomTutorialCompleted", 1);
+    Start(R"({"IS_META_WALKING_INT": 20, "IS_TIMER": 45})");
+    std::vector<std::string> placements;
+    std::vector<double> secondsAfterTheAdBefore;
+    double closedAt = -std::numeric_limits<double>::infinity();
+    Interstitials().displayed.Connect(*this, [&](const MediatedAd& ad) {
+        placements.push_back(ad.placement);
+        secondsAfterTheAdBefore.push_back(Time::Now(TimeBase::Real) - closedAt);
+    });
+    Interstitials().hidden.Connect(*this, [&](const MediatedAd&) { closedAt = Time::Now(TimeBase::Real); });
+
+    driver->Tap("showroomButton");
+    Play(130);
+    driver->Tap("showroomExitButton");
+    Play(10);
+    EXPECT_THAT(placements, ElementsAre("ShowroomWalkInter", "ShowroomWalkInter", "Leave_Showroom_Inter"));
+    EXPECT_THAT(secondsAfterTheAdBefore, Each(Ge(45 - 0.2)));
+}
+
+TEST_F(AdBroker, AVideoLeftEarlyHoldsTheNextInterstitialBackForAWholeCooldown) {
+    Start(R"({"IS_TIMER_ONNEWSESSION": 2, "IS_TIMER_DAY_ONE": 6})");
+    Play(3);
+    int gloves = 0;
+    Broker().ShowRewardedAdGlove(Counting(gloves));
+    driver->Tap("adLeaveButton");
+    EXPECT_NEAR(SecondsUntilDue(), 6, 0.5);
+    EXPECT_EQ(gloves, 0);
 }
 
 TEST_F(AdBroker, ANegativeWalkingPeriodIsLoggedAndTheUsualOneTaken) {

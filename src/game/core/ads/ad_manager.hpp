@@ -127,10 +127,13 @@ private:
     void ShowIfDue(const std::string& placementName);
     void ShowIdleInter();
     void ShowWalkingInter();
-    void TryShowInterstitial(const std::string& placementName);
+    /// False when the ad before is too recent for it.
+    bool TryShowInterstitial(const std::string& placementName);
     void AboutToShowInter(const AdInfo&);
     void InterClosed(const AdInfo&);
     void InterFailed(const AdInfo&);
+    /// Any interstitial or video, closed: the cooldown starts again, and nothing shows until it has run out.
+    void AfterFullScreenAd(const AdInfo&);
 
     Routine CallLateBanners();
     void LoadBanner();
@@ -155,6 +158,8 @@ private:
     bool rvBasedTimerEnabled_ = false;
     std::vector<int> rvBasedISThresholds_;
     std::vector<int> rvBasedISTimers_;
+    /// Until an interstitial of any kind may follow the last full-screen ad, however it was shown.
+    float quietLeft_ = 0;
 
     float idleInterTimer_ = 20;
     float idleInterCurrentTime_ = 0;

@@ -43,6 +43,7 @@ void AdManager::OnStart() {
     Events::onInterstitialAdShowSucceededEvent.Connect(*this, &AdManager::AboutToShowInter);
     Events::onInterstitialAdClosedEvent.Connect(*this, &AdManager::InterClosed);
     Events::onInterstitialAdShowFailedEvent.Connect(*this, &AdManager::InterFailed);
+    Events::onRewardedVideoAdClosedEvent.Connect(*this, &AdManager::AfterFullScreenAd);
 
     if (Ostrand::Config::Initialized()) ReadRemoteIntervals();
     if (!Saved::Date(kLastSeenKey)) Saved::StampNow(kLastSeenKey);
@@ -55,6 +56,7 @@ void AdManager::OnStart() {
 }
 
 void AdManager::OnFrame() {
+    if (quietLeft_ > 0) quietLeft_ -= Time::Delta();
     if (idleInterEnabled && RunsOut(idleInterCurrentTime_)) ShowIdleInter();
     if (isInShowroom && walkingInterTimeLeft_ > 0 && RunsOut(walkingInterTimeLeft_)) ShowWalkingInter();
     if (!showinter_ && timeLeft_ > 0 && RunsOut(timeLeft_)) showinter_ = true;
@@ -129,8 +131,7 @@ void AdManager::ShowInterAd(const std::string& message) {
 }
 
 void AdManager::ShowIfDue(const std::string& placementName) {
-    if (interDisabled || !showinter_) return;
-    TryShowInterstitial(placementName);
+    if (interDisabled || !showinter_ || !TryShowInterstitial(placementName)) return;
     RestartCooldown();
 }
 
@@ -157,21 +158,30 @@ void AdManager::ShowWalkingInter() {
     TryShowInterstitial("ShowroomWalkInter");
 }
 
-void AdManager::TryShowInterstitial(const std::string& placementName) {
+bool AdManager::TryShowInterstitial(const std::string& placementName) {
+    // Whichever timer or screen asks, an interstitial never comes within the cooldown of the full-screen ad before.
+    if (quietLeft_ > 0) return false;
     if (DVR::ENABLE_HIGH_VALUE_ADS_INTERSTITIAL() && Bridge().IsHighValueInterstitialAvailable()) {
         Bridge().ShowHighValueInterstitial(placementName);
     } else {
         Bridge().ShowInterstitial(placementName);
     }
+    return true;
 }
 
 void AdManager::AboutToShowInter(const AdInfo&) { Hub().interIsInProgress = true; }
 
-void AdManager::InterClosed(const AdInfo&) {
+void AdManager::InterClosed(const AdInfo& ad) {
     SetInterCount(InterCount() + 1);
     Hub().interIsInProgress = false;
     // As after a showroom reward: the walk's own interstitial doesn't come hard on the heels of another ad.
     if (isInShowroom && walkingInterTimeLeft_ > 0) walkingInterTimeLeft_ = showroomWalkInterShowInterval_;
+    AfterFullScreenAd(ad);
+}
+
+void AdManager::AfterFullScreenAd(const AdInfo&) {
+    RestartCooldown();
+    quietLeft_ = timeLeft_;
 }
 
 // An interstitial can be reported shown and then fail, with no closing to follow.
