@@ -64,6 +64,18 @@ TEST_F(Ads, TheBannerComesWithTheSecondLevelAndCoversNoControl) {
     }
 }
 
+TEST_F(Ads, LevelsPlayedOfflineAtTheStartLoadTheBannerOnceTheNetworkIsBack) {
+    Configure(R"({"BLOCK_NO_CONNECTION": false})");
+    Do("network off");
+    Do("wait 3");
+    Do("play 5 sell");
+    Do("wait 1");
+    Do("network on");
+    Do("wait 8");
+    EXPECT_EQ(CountStartingWith(Events(), "banner_ad_load_failed"), 0);
+    EXPECT_TRUE(IsVisible("adBanner"));
+}
+
 TEST_F(Ads, InterstitialsComeBetweenLevelsButNotAfterEveryFifth) {
     Configure(R"({"IS_TIMER_DAY_ONE": 1, "BONUS_LEVEL_FREQUENCY": 0})");
     Do("set LoopingLevels 3");

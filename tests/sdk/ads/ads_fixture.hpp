@@ -17,7 +17,7 @@ class AdsTest : public FoundationTest {
 protected:
     AdsTest();
 
-    /// Starts the SDK, with that JSON merged over the catalog.
+    /// Starts the SDK, with that JSON merged over the catalog. Online, it returns once the SDK is initialised.
     void Start(const std::string& catalog = "{}");
 
     /// The callbacks of a video that is watched to its end, or left early.

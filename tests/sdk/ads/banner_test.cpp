@@ -1,3 +1,4 @@
+#include "engine/core/network.hpp"
 #include "sdk/ads/ads_fixture.hpp"
 #include "sdk/services/identity/segmentation_identifiers.hpp"
 
@@ -66,16 +67,34 @@ TEST_F(BannerAds, AFailedLoadLeavesNothingInTheWayOfTheNextAttempt) {
     EXPECT_EQ(labelOf["banner_ad_load_failed"], "Banners:LoadFailed");
 }
 
-TEST_F(BannerAds, ALoadThatWasReplacedNeverTakesItsSuccessorsBannerDown) {
+TEST_F(BannerAds, ALoadAskedForDuringAnotherOrAfterItIsThatOne) {
     plugin.unanswered = {"bn"};
     StartQuietly();
     Unit().LoadAd(std::nullopt);
     plugin.unanswered = {};
     Unit().LoadAd(std::nullopt);
     Unit().ShowAd();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception while loading a banner ad.")));
     RunSeconds(70);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("got no answer within 60 s")));
+    Unit().LoadAd(std::nullopt);
+    RunSeconds(1);
+    EXPECT_THAT(TakeLoads(), ElementsAre("bn", "bn"));
     EXPECT_THAT(TakeCalls(), ElementsAre("destroy bn", "show bn"));
+}
+
+TEST_F(BannerAds, LoadsAskedForOfflineBecomeOneLoadOnceTheSdkHasStarted) {
+    Service<Network>().forced = false;
+    Start();
+    for (int level = 0; level < 6; ++level) Bridge().LoadBanner(TavrinCorvel::BannerPosition::BOTTOM);
+    RunSeconds(3);
+    Service<Network>().forced = true;
+    ASSERT_TRUE(RunUntil([] { return Bridge().IsInitialized(); }));
+    RunSeconds(1);
+    EXPECT_THAT(TakeLoads(), Contains("bn").Times(1));
+    EXPECT_THAT(TakeHeard(), ElementsAre("banner loaded"));
+    EXPECT_THAT(TakeEvents(), Not(Contains("banner_ad_load_failed")));
+    Bridge().ShowBanner();
+    EXPECT_THAT(TakeCalls(), Contains("show bn"));
 }
 
 TEST_F(BannerAds, ItReportsClicksAndRevenueAndKeepsItsCustomDataFresh) {

@@ -74,6 +74,10 @@ TEST_F(TestAds, TheBannerKeepsClearOfNotchesAndTheGameKeepsClearOfIt) {
 
     unit.LoadAd(std::nullopt);
     RunSeconds(2.1);
+    EXPECT_THAT(Visible("banner"), ::testing::SizeIs(1)) << "One banner is loaded already";
+    unit.DestroyAd();
+    unit.LoadAd(std::nullopt);
+    RunSeconds(2.1);
     EXPECT_THAT(Visible("banner"), IsEmpty());
 }
 

@@ -27,15 +27,18 @@ Task<> PolicyBasedBannerAdProvider::InitializeAsync() {
 }
 
 void PolicyBasedBannerAdProvider::LoadAd(std::optional<std::string> placementName) {
-    if (!isInitialized) return;
-    std::exchange(runningLoad_, CancelSource()).Cancel();
+    // The provider keeps one banner for each ad unit and fails a second load of one, taking the first banner down
+    // with it. So a load asked for while one is under way, or while a banner is loaded, is that one.
+    if (!isInitialized || isLoading_ || loadedAdConfig) return;
+    isLoading_ = true;
     adLoadPlacementName_ = std::move(placementName);
-    Detach(RunWaterfall(runningLoad_.Token()));
+    Detach(RunWaterfall());
 }
 
-Task<> PolicyBasedBannerAdProvider::RunWaterfall(CancelToken token) {
-    co_await WaitUntilPreloadIsAllowed(token);
-    loadedAdConfig = co_await waterfall.LoadAd(token);
+Task<> PolicyBasedBannerAdProvider::RunWaterfall() {
+    co_await WaitUntilPreloadIsAllowed();
+    loadedAdConfig = co_await waterfall.LoadAd();
+    isLoading_ = false;
 }
 
 Task<bool> PolicyBasedBannerAdProvider::LoadFromProvider(std::string adUnitId) {

@@ -18,7 +18,7 @@ public:
     IBannerAdEvents& Events() override { return events_; }
     IBannerStyle& AdStyle() override { return *adStyle_; }
 
-    /// Takes the place of a load under way. Dropped before initialisation.
+    /// Dropped before initialisation, and while a banner is loading or loaded.
     void LoadAd(std::optional<std::string> placementName) override;
     void ShowAd() override;
 
@@ -32,14 +32,14 @@ private:
     bool ProviderCanShow(const std::string& adUnitId) override { return adProvider_.CanShowAd(adUnitId); }
 
     Task<bool> LoadFromProvider(std::string adUnitId);
-    Task<> RunWaterfall(CancelToken token);
+    Task<> RunWaterfall();
     void OnAdAvailabilityChange(bool available, const AdInfoPtr&);
     void OnBannerStyleChange(std::string_view);
 
     IBannerAdProvider& adProvider_;
     std::shared_ptr<BannerStyle> adStyle_;
     BannerAdEvents events_;
-    CancelSource runningLoad_;
+    bool isLoading_ = false;
     std::optional<std::string> adLoadPlacementName_ = "defaultPlacementName";
     bool adShowIsPending_ = false;
 };
