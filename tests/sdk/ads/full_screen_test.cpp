@@ -1,8 +1,10 @@
 #include <thread>
 
 #include "engine/core/network.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "sdk/ads/ads_fixture.hpp"
 #include "sdk/ads/layer/adverts.hpp"
+#include "sdk/services/attribution/attribution_event_counter.hpp"
 #include "sdk/services/events/events.hpp"
 #include "sdk/services/identity/identifiers.hpp"
 #include "sdk/services/privacy/privacy_service.hpp"
@@ -124,13 +126,22 @@ TEST_F(FullScreenAds, ASubscriberThatThrowsCostsNeitherTheRewardNorTheNextAd) {
     EXPECT_TRUE(Bridge().IsRewardedVideoAdAvailable());
 }
 
-TEST_F(FullScreenAds, APluginThatNeverStartsLeavesTheSdkRunningWithoutAds) {
+TEST_F(FullScreenAds, APluginThatIsSlowToStartIsAskedAgainAndItsAdsComeOnceItAnswers) {
     plugin.starts = false;
     Start();
-    RunSeconds(30);
+    RunSeconds(61);
     Bridge().ShowInterstitial("Next");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("start got no answer"), HasSubstr("ModuleNotInitialized")));
-    EXPECT_THAT(TakeLoads(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ModuleNotInitialized")));
+    EXPECT_THAT(TakeWarnings(), IsSupersetOf({HasSubstr("start got no answer within 30 s"),
+                                              HasSubstr("have not started within 30 s")}));
+    EXPECT_THAT(TakeCalls(), ElementsAre("start", "start", "start"));
+    EXPECT_TRUE(Engine::Store().HasKey(TavrinCorvel::AttributionEventCounter::kInstallDateStorageKey))
+        << "The rest of the start-up does not wait for the ads";
+
+    plugin.initialized.Raise();
+    RunSeconds(1);
+    EXPECT_THAT(TakeLoads(), ElementsAre("rv-high", "is"));
+    EXPECT_TRUE(Bridge().IsInterstitialAvailable());
 }
 
 TEST_F(FullScreenAds, AFormatWithoutAProviderAnswersEveryRequestAndNeverLoads) {

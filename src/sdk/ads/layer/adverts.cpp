@@ -15,6 +15,7 @@ namespace {
 using Configuration::Config;
 
 constexpr const char* kTestAdsModule = "Tavrin.Sdk.Ads.Dummy.DummyAdsServiceProvider";
+constexpr Seconds kStartUpWaitsAtMost{30};
 
 struct AdProviderSelectionConfig {
     static constexpr Configuration::ConfigAttribute kConfig{"sdk-ads-ad-provider-selection"};
@@ -61,6 +62,18 @@ Adverts::Adverts(Configuration::IConfigService& configService, std::shared_ptr<I
 }
 
 Task<> Adverts::InitializeAsync() {
+    const Task<> units = InitializeUnitsAsync();
+    const bool started = co_await FinishesWithin(units, kStartUpWaitsAtMost);
+    if (started) co_return units.Result();
+    // What the start-up does after the ads need not wait for a provider that is slow to start: the units go on
+    // starting by themselves, and their ads come once it has.
+    LoggerFactory::Create<Adverts>()->LogWarning(
+        fmt::format("The ads have not started within {} s; they will come once their providers have.",
+                    kStartUpWaitsAtMost.count()));
+    Detach(units);
+}
+
+Task<> Adverts::InitializeUnitsAsync() {
     co_await rewarded_.InitializeAsync();
     co_await interstitial_.InitializeAsync();
     co_await banner_.InitializeAsync();

@@ -14,7 +14,8 @@ public:
     Adverts(Configuration::IConfigService& configService, std::shared_ptr<IRewardedAdProvider> rewarded,
             std::shared_ptr<IInterstitialAdProvider> interstitial, std::shared_ptr<IBannerAdProvider> banner);
 
-    /// Starts the rewarded unit, then the interstitial one, then the banner.
+    /// Starts the rewarded unit, then the interstitial one, then the banner. Ends once they have started, or after
+    /// 30 s while they go on starting.
     Task<> InitializeAsync() override;
 
     IRewardedAds& Rewarded() override { return rewarded_; }
@@ -26,6 +27,7 @@ public:
     IBannerAdProvider& BannerAdProvider() const { return *bannerAdProvider_; }
 
 private:
+    Task<> InitializeUnitsAsync();
     UnitContext ContextFor(AdType type, const std::string& logCategory);
     void ApplyPolicies();
 

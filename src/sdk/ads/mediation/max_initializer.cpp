@@ -11,7 +11,7 @@ namespace {
 
 using namespace TavrinCorvel::Privacy;
 
-constexpr Seconds kStartLimit{30};
+constexpr Seconds kAskAgainAfter{30};
 
 template <class... Waterfalls>
 std::vector<std::string> AdUnitIdsOf() {
@@ -47,8 +47,14 @@ Task<> MaxInitializer::StartPlugin() {
     const Owner waiting;
     const CompletionSource<> started;
     plugin_.initialized.Connect(waiting, [started] { started.SetResult(); });
+    // A start that gets no answer is asked for again rather than given up, which would leave the run without ads; an
+    // answer to any of the requests will do.
     plugin_.Initialize(adUnitIds);
-    co_await AnswerWithin(started.GetTask(), kStartLimit, "The mediation plug-in's start");
+    while (!co_await FinishesWithin(started.GetTask(), kAskAgainAfter)) {
+        logger_->LogWarning(fmt::format("The mediation plug-in's start got no answer within {} s; it is asked again.",
+                                        kAskAgainAfter.count()));
+        plugin_.Initialize(adUnitIds);
+    }
 }
 
 }  // namespace Tavrin::Sdk::MediationMax

@@ -34,9 +34,10 @@ AdMonitors CreateMonitors() {
 
 MaxServiceProvider::MaxServiceProvider() {
     auto& plugin = Service<IMediationPlugin>();
+    const auto logger = LoggerFactory::Create("Tavrin.Sdk.MediationMax");
     const auto analytics = std::make_shared<TavrinSdkAnalytics>();
-    const ProviderParts parts{plugin, LoggerFactory::Create("Tavrin.Sdk.MediationMax"), analytics,
-                              std::make_shared<MaxInitializer>(plugin, analytics), CreateMonitors()};
+    const ProviderParts parts{plugin, logger, analytics, std::make_shared<MaxInitializer>(plugin, analytics, logger),
+                              CreateMonitors()};
 
     IServiceProvider<IInterstitialAdProvider>::service = std::make_shared<ApplovinMaxInterstitialAdProvider>(parts);
     IServiceProvider<IRewardedAdProvider>::service = std::make_shared<ApplovinMaxRewardedAdProvider>(parts);
