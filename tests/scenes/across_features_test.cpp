@@ -187,6 +187,9 @@ TEST_F(AcrossFeatures, TheLeaderboardsScoreStopsAtItsLimit) {
     EXPECT_EQ(Economy().garageValueLeaderboard.Value(), std::numeric_limits<int>::max());
 }
 
+/// The progress of a mission that is set to the worth of the kept cars, whatever the kept car is worth.
+constexpr float kGarageValue = -1;
+
 struct ReportCase {
     const char* slotName;
     DailyMissionItem* DailyMissionManager::*slot;
@@ -221,7 +224,10 @@ TEST_P(MissionReports, ReachTheirSlot) {
     (*Hub().dailyMissionManager).*GetParam().slot = &mission;
     (this->*GetParam().play)();
     driver->Wait(1.5);
-    EXPECT_EQ(mission.GetCurrentProgress(), GetParam().progress);
+    const float progress =
+        GetParam().progress == kGarageValue ? Hub().showroomController->GarageValue() : GetParam().progress;
+    EXPECT_GT(progress, 0);
+    EXPECT_EQ(mission.GetCurrentProgress(), progress);
 }
 
 using Play = AcrossFeatures;
@@ -234,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Runner(UpgradeAny, &Play::BuyBothUpgrades, 3),
                       Runner(UpgradeStartValue, &Play::BuyBothUpgrades, 2),
                       Runner(UpgradeSellingMultiplier, &Play::BuyBothUpgrades), Meta(GoToShowroom, &Play::Keep),
-                      Meta(ShowroomValue, &Play::Keep, 30'000), Meta(SellCar, &Play::SellKeptCar, 2),
+                      Meta(ShowroomValue, &Play::Keep, kGarageValue), Meta(SellCar, &Play::SellKeptCar, 2),
                       Meta(UseSegway, &Play::RideSegway), Meta(BuyRim, &Play::FitOneOfEach),
                       Meta(BuySpoiler, &Play::FitOneOfEach), Meta(BuyWindow, &Play::FitOneOfEach),
                       Meta(BuyAnyCustomization, &Play::FitOneOfEach), Hard(KeepCar, &Play::Keep),

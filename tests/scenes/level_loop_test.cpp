@@ -137,20 +137,14 @@ TEST_F(LevelLoop, ATimeRaceRewardShowsTheMoneyForThreeSecondsUnlessItWasShownAlr
     }
 }
 
-TEST_F(LevelLoop, AShowroomSaleNeverLeavesTheNetWorthBelowZero) {
+TEST_F(LevelLoop, AShowroomSalePaysItsPriceAndLeavesTheNetWorthToTheCars) {
     Start();
-    struct Case {
-        float netWorth;
-        bool doubled;
-        float price, moneyGained, netWorthAfter;
-    };
-    const Case cases[] = {{2'000, false, 3'000, 3'000, 0}, {5'000, true, 6'000, 6'000, 2'000}};
-    for (const Case& sale : cases) {
+    Economy().SetNetWorth(2'000);
+    for (const bool doubled : {false, true}) {
         const float money = Economy().GlobalMoney();
-        Economy().SetNetWorth(sale.netWorth);
-        sale.doubled ? Economy().SellCarDoublePrice(sale.price) : Economy().SellCar(sale.price);
-        EXPECT_EQ(Economy().GlobalMoney() - money, sale.moneyGained);
-        EXPECT_EQ(Economy().NetWorth(), sale.netWorthAfter);
+        doubled ? Economy().SellCarDoublePrice(6'000) : Economy().SellCar(3'000);
+        EXPECT_EQ(Economy().GlobalMoney() - money, doubled ? 6'000 : 3'000);
+        EXPECT_EQ(Economy().NetWorth(), 2'000) << "it falls when the car leaves the list";
     }
 }
 

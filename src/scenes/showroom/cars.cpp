@@ -1,3 +1,4 @@
+#include "art/cars/car_catalog.hpp"
 #include "art/cars/car_icons.hpp"
 #include "art/cars/car_model.hpp"
 #include "art/cars/part_catalog.hpp"
@@ -52,6 +53,7 @@ void StockCars(ShowroomController& controller) {
     for (int id = 0; id < kCarModelCount; ++id) {
         controller.showroomCarPrefabs.emplace_back(
             [id](SceneObject& parent) -> ShowroomCarEntity& { return BuildShowroomCar(parent, id); });
+        controller.showroomCarPrices.push_back(CarCatalog().at(id).price);
     }
     const PartCatalog& parts = CarParts();
     for (const Paint& paint : parts.paints) controller.colorList.push_back(paint.color);

@@ -20,7 +20,7 @@ bool IsLongRun() {
 void EnduranceScenario::SeedMidGame(int level) {
     const Json save{{"CurrentLevel", level},  {"LoopingLevels", level},
                     {"MoneyGivenAtStart", 1}, {"GlobalMoney", 20000.0 * level},
-                    {"NetWorth", 30000.0},    {"AdTicket", 3},
+                    {"NetWorth", 48500.0},    {"AdTicket", 3},
                     {"ChestKeyCount", 2},     {"CarList", "AwwM|3;1;-1;-1;-15;2;-1;-1;-1"}};
     for (const auto& [key, value] : save.items()) Do(fmt::format("set {} {}", key, value.dump()));
 }

@@ -11,15 +11,21 @@ protected:
     int CarsOwned() {
         return static_cast<int>(std::ranges::count(Saved<std::string>("CarList").value_or(""), ';')) / 4;
     }
+    /// What the one kept car is worth in the showroom: its model's price, doubled by a coating.
+    float KeptCarWorth() {
+        const auto car = Engine::Split(Engine::Split(Saved<std::string>("CarList").value(), '|').at(1), ';');
+        const float price = Engine::DataNode::Load("cars/cars.json").Rows().at(std::stoi(car[0])).Get<float>("price");
+        return std::stoi(car[1]) >= 6 ? 2 * price : price;
+    }
 };
 
 TEST_F(Keeping, AKeptCarIsSavedOnceAndTheWalkAroundBeginsByItself) {
-    const float worth = DriveToCar();
+    DriveToCar();
     const float money = Money();
     Hammer("keepButton");
     Do("until showroomExitButton 10");
     EXPECT_EQ(CarsOwned(), 1);
-    EXPECT_EQ(Saved<float>("NetWorth"), worth);
+    EXPECT_EQ(Saved<float>("NetWorth"), KeptCarWorth());
     EXPECT_EQ(Money(), money);
     EXPECT_THAT(Events(), Contains("ForcedWalkaround_AB:level_1"));
 
@@ -30,11 +36,11 @@ TEST_F(Keeping, AKeptCarIsSavedOnceAndTheWalkAroundBeginsByItself) {
 }
 
 TEST_F(Keeping, ACarIsOwnedFromTheMomentItsWorthIsCounted) {
-    const float worth = DriveToCar();
+    DriveToCar();
     Do("tap keepButton");
     Kill();
-    EXPECT_EQ(Saved<float>("NetWorth"), worth);
     EXPECT_EQ(CarsOwned(), 1);
+    EXPECT_EQ(Saved<float>("NetWorth"), KeptCarWorth());
 }
 
 TEST_F(Keeping, TheTutorialAllowsOnlyKeepingAndWalkingAround) {

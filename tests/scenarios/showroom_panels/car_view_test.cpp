@@ -147,7 +147,7 @@ TEST_F(CarView, ADoubleSaleTakesATicketOrAWholeVideoAndFollowsTheValueMultiplier
     Hammer("sellShowroomCarDoublePriceButton");
     EXPECT_TRUE(Sent("SellInteractedCarDoublePrice:level_2:1_8000"));
     EXPECT_EQ(Money(), 48000);
-    EXPECT_EQ(NetWorth(), 76000);
+    EXPECT_EQ(NetWorth(), 12000) << "the blue car's own price, unmultiplied as on its card";
     EXPECT_EQ(Tickets(), 0);
 
     Do("until showroomExitButton");

@@ -5,7 +5,7 @@ namespace {
 class PaintChoice : public Testing::PanelsScenario {
 protected:
     void KeepACar(int tickets, int levelIndex = 0) {
-        Begin({}, 0, R"("RV_CARSKINCHOICE_ENABLED": true,)");
+        Begin({}, 0, std::string(kCardsOn) + R"("RV_CARSKINCHOICE_ENABLED": true,)");
         Do(fmt::format("set AdTicket {}", tickets));
         Do(fmt::format("set CurrentLevel {}", levelIndex));
         DriveTo("keepButton");
@@ -47,6 +47,19 @@ TEST_F(PaintChoice, TheCoatingTakesOneTicketAndDoublesThePriceThatIsShownAndPaid
     EXPECT_EQ(Text("sellShowroomCarAmountText"), promised);
     Do("tap sellShowroomCarButton");
     EXPECT_NEAR(Money(), raise * 2, 0.1);
+}
+
+TEST_F(PaintChoice, TheGarageValueBarAndCounterShowTheKeptCarWithItsChosenPaint) {
+    KeepACar(1);
+    Do("tap chooseButton 2");
+    Do("until garageValueText");
+    EXPECT_EQ(Text("garageValueText"), "$0");
+    Do("wait 1.2");
+    const std::string counted = Text("garageValueText");
+    Do("until showroomExitButton 5");
+    const float card = CardsWorth(1);
+    EXPECT_EQ(Amount(counted), card);
+    ExpectGarageValue(card);
 }
 
 TEST_F(PaintChoice, ACarThatComesCoatedIsNotDoubledAgainAndIsWorthLessInAColour) {
@@ -106,6 +119,16 @@ TEST_F(SellOffer, ComesOnEveryThirdEntryAndPaysOnlyForAWholeVideo) {
     Do("tap showroomExitButton");
 
     EXPECT_FALSE(EnterThreeTimes()) << "no car is left on a podium";
+}
+
+TEST_F(SellOffer, TakesTheSoldCarsOwnWorthOffTheGarageValue) {
+    Begin({"1;0;-1;-1;-1", "2;1;-1;-1;-1"}, 0, kOffersOn + kCardsOn);
+    ASSERT_TRUE(EnterThreeTimes());
+    Do("tap acceptSellCarButton");
+    WatchVideo();
+    Do("wait 4");
+    const int podiumLeft = SavedCars() == CarList({"DELETED", "2;1;-1;-1;-1"}) ? 2 : 1;
+    ExpectGarageValue(CardWorth(podiumLeft));
 }
 
 TEST_F(SellOffer, TheBotGetsPastBothOffers) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/text/strings.hpp"
 #include "scenarios/level_end/level_end_scenario.hpp"
 
@@ -62,6 +64,36 @@ protected:
     }
 
     bool Sent(const std::string& event) { return std::ranges::count(Events(), event) == 1; }
+
+    /// Shows the cars' cards in the car view.
+    static constexpr const char* kCardsOn = R"("ENABLE_CAR_STATS": true,)";
+    /// What a money text such as "$12.5K" stands for.
+    static float Amount(std::string text) {
+        const std::string_view units = "KMB";
+        const auto unit = units.find(text.back());
+        if (unit != std::string_view::npos) text.pop_back();
+        return std::stof(text.substr(text.find('$') + 1)) *
+               (unit == std::string_view::npos ? 1 : std::pow(1e3f, unit + 1));
+    }
+    /// What the card of the car on that podium says it is worth, seen from the walk. Needs `kCardsOn`.
+    float CardWorth(int podium) {
+        ViewCar(podium);
+        const float worth = Amount(Text("carValue"));
+        Do("tap closeCustomizationButton");
+        Do("until viewCarButton 1");
+        return worth;
+    }
+    /// The same of the first `podiums` podiums, all together.
+    float CardsWorth(int podiums) {
+        float worth = 0;
+        for (int podium = 1; podium <= podiums; ++podium) worth += CardWorth(podium);
+        return worth;
+    }
+    /// The garage value, as it is saved and as its counter shows it.
+    void ExpectGarageValue(float worth) {
+        EXPECT_EQ(NetWorth(), worth);
+        EXPECT_EQ(Amount(Text("networthText")), worth);
+    }
 };
 
 }  // namespace Testing

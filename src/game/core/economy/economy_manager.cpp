@@ -85,23 +85,14 @@ void EconomyManager::EarnMoney(float amount) {
     Hub().dailyMissionManager->ProgressRunnerMission(amount, DailyMissionType::CollectCash);
 }
 
-void EconomyManager::Sell(float carPrice, float worthLost) {
+void EconomyManager::Sell(float carPrice) {
     EarnMoney(carPrice);
-    SetNetWorth(NetWorth() - worthLost);
-    ReportShowroomValue();
-    if (NetWorth() < 0) SetNetWorth(0);
-    UpdateNetWorth();
     Hub().dailyMissionManager->ProgressMetaMission(2, DailyMissionType::SellCar);
 }
 
-void EconomyManager::KeepCar(float carPrice) {
-    SetNetWorth(NetWorth() + carPrice);
+void EconomyManager::CountNetWorth(float keptCarsWorth) {
+    SetNetWorth(keptCarsWorth);
     UpdateNetWorth();
-    tempPrice_ = carPrice;
-    ReportShowroomValue();
-}
-
-void EconomyManager::ReportShowroomValue() const {
     Hub().dailyMissionManager->ProgressMetaMission(NetWorth(), DailyMissionType::ShowroomValue);
 }
 

@@ -13,7 +13,8 @@ class LeaderboardManager;
 
 /// Keeps the three currencies: money, the net worth of the kept cars, and ad tickets. They live in the key-value
 /// store. On the counters a loss shows at once and a gain counts up after a pause. Keeping them at 0 or more is the
-/// callers' task.
+/// callers' task. The net worth is the worth of the kept cars as the showroom counts it (`CountNetWorth`), so that
+/// a keep, a sale, a part or a paint changes it only through the list of cars.
 class EconomyManager : public Component {
 public:
     static inline Signal<> OnMoneyChanged;
@@ -38,11 +39,14 @@ public:
     /// Once for each installation.
     void GiveInitialMoney();
     void EarnMoney(float amount);
-    /// A sale from the showroom.
-    void SellCar(float carPrice) { Sell(carPrice, carPrice); }
+    /// Pays for a sale from the showroom. The net worth falls once the car has left the list.
+    void SellCar(float carPrice) { Sell(carPrice); }
     /// `carPrice` is the doubled price.
-    void SellCarDoublePrice(float carPrice) { Sell(carPrice, carPrice / 2); }
-    void KeepCar(float carPrice);
+    void SellCarDoublePrice(float carPrice) { Sell(carPrice); }
+    /// Remembers the kept car's price for the leaderboard step. The net worth rises once the car is in the list.
+    void KeepCar(float carPrice) { tempPrice_ = carPrice; }
+    /// Sets the net worth to `keptCarsWorth`, shows it, and tells the showroom-value mission.
+    void CountNetWorth(float keptCarsWorth);
 
     // These write an amount to its counter at once.
     void UpdateMoney();
@@ -68,8 +72,7 @@ public:
     void OnStart() override;
 
 private:
-    void Sell(float carPrice, float worthLost);
-    void ReportShowroomValue() const;
+    void Sell(float carPrice);
     Routine UpdateAndShowLeaderboard();
     /// Adds to the score the prices that a leaderboard step had saved but not yet counted when the program last
     /// ended. Runs at start, before the leaderboard has read the score.

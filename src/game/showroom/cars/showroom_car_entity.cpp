@@ -149,11 +149,14 @@ float ShowroomCarEntity::CoatingMultiplier() {
 }
 
 float ShowroomCarEntity::GetCustomizedCarPrice() {
-    customizedCarPrice = carPrice * (isTexturedCar ? CoatingMultiplier() : 1);
-    customizedCarPrice += PartValue(CustomizationType::Rim, selectedRimIndex);
-    customizedCarPrice += PartValue(CustomizationType::Spoiler, selectedSpoilerIndex);
-    customizedCarPrice += PartValue(CustomizationType::Window, selectedWindowIndex);
+    customizedCarPrice =
+        PriceWith(carPrice, isTexturedCar, selectedRimIndex, selectedSpoilerIndex, selectedWindowIndex);
     return customizedCarPrice;
+}
+
+float ShowroomCarEntity::PriceWith(float basePrice, bool coated, int rimIndex, int spoilerIndex, int windowIndex) {
+    return basePrice * (coated ? CoatingMultiplier() : 1) + PartValue(CustomizationType::Rim, rimIndex) +
+           PartValue(CustomizationType::Spoiler, spoilerIndex) + PartValue(CustomizationType::Window, windowIndex);
 }
 
 }  // namespace Game

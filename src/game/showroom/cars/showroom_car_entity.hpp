@@ -72,6 +72,8 @@ public:
     static float CoatingMultiplier();
     /// With its coating and parts; the base of every sale.
     float GetCustomizedCarPrice();
+    /// What a car of `basePrice` is worth with that finish and those parts, whether it stands in the showroom or not.
+    static float PriceWith(float basePrice, bool coated, int rimIndex, int spoilerIndex, int windowIndex);
     /// To call after the car has been moved.
     void ResetRimPosReferences();
 

@@ -1,12 +1,26 @@
 #include "game/showroom/cars/showroom_controller.hpp"
 
 #include "engine/scene/scene.hpp"
+#include "game/core/economy/economy_manager.hpp"
+#include "game/core/hub/game_manager.hpp"
 #include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/podiums/area_blocker.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
 #include "game/showroom/unlock_areas/unlockable_item.hpp"
 
 namespace Game {
+
+void ShowroomController::OnStart() {
+    SortShowroomCars();
+    // A save from before the net worth followed the cars, or a damaged one, may hold another amount. Putting it right
+    // is no progress, so the missions are not told.
+    EconomyManager& economy = *Hub().economyManager;
+    const float worth = GarageValue();
+    if (economy.NetWorth() == worth) return;
+    Log::Warning("NetWorth held {}, but the kept cars are worth {}; it now holds that.", economy.NetWorth(), worth);
+    economy.SetNetWorth(worth);
+    economy.UpdateNetWorth();
+}
 
 void ShowroomController::SortShowroomCars() {
     for (const auto& blocker : areaBlockerList) blocker->CheckLevelForLBlockage();
@@ -51,12 +65,33 @@ void ShowroomController::GenerateCars() {
 void ShowroomController::Paint(ShowroomCarEntity& car, int paintId) const {
     if (paintId < 0) return;
     if (paintId < kFirstCoatingId) return car.ChangeColor(colorList[paintId]);
-    if (paintId - kFirstCoatingId < std::ssize(coatingList)) car.ChangeTexture(coatingList[paintId - kFirstCoatingId]);
+    if (IsCoated(paintId)) car.ChangeTexture(coatingList[paintId - kFirstCoatingId]);
+}
+
+bool ShowroomController::IsCoated(int paintId) const {
+    return paintId >= kFirstCoatingId && paintId - kFirstCoatingId < std::ssize(coatingList);
+}
+
+float ShowroomController::GarageValue() const {
+    float worth = 0;
+    for (const std::string& entry : showroomCarData) {
+        // A sold car's tombstone is no car. Every other entry was accepted by the load, or made here.
+        const auto car = ShowroomCarData::Parse(entry);
+        if (!car) continue;
+        worth += ShowroomCarEntity::PriceWith(showroomCarPrices.at(car->modelID), IsCoated(car->colorID), car->rimID,
+                                              car->spoilerID, car->windowID);
+    }
+    return worth;
+}
+
+void ShowroomController::SaveCarList() {
+    CarList::Save(showroomCarData);
+    Hub().economyManager->CountNetWorth(GarageValue());
 }
 
 void ShowroomController::DeleteCarByIndex(int carIndex) {
     showroomCarData.at(carIndex) = CarList::kTombstone;
-    CarList::Save(showroomCarData);
+    SaveCarList();
 }
 
 void ShowroomController::UpdateCarSaveData(int carIndex, int colorIndex) {
@@ -81,7 +116,7 @@ bool ShowroomController::EditCar(int carIndex, const std::function<void(Showroom
     edit(*car);
     showroomDataList[carIndex] = *car;
     showroomCarData[carIndex] = car->ToEntry();
-    CarList::Save(showroomCarData);
+    SaveCarList();
     return true;
 }
 

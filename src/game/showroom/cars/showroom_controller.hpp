@@ -30,6 +30,7 @@ public:
     std::vector<Color> coatingParticleColors;
 
     std::vector<CarTemplate> showroomCarPrefabs;   ///< By model id.
+    std::vector<float> showroomCarPrices;          ///< By model id: the base price of the car that its template builds.
     std::vector<Ref<ShowRoomItem>> showroomItems;  ///< In the order of filling.
     std::vector<Ref<AreaBlocker>> areaBlockerList;
     std::vector<Ref<UnlockableItem>> sectionOneRewardedShowrooms;  ///< What "keep anyway" may open.
@@ -61,6 +62,10 @@ public:
     void UpdateCarSaveData(int carIndex, int colorIndex);
     void SaveCarPart(int carIndex, CustomizationType type, int partIndex);
 
+    /// The garage value: what the kept cars are worth, each as its card shows it. The net worth holds it, counted
+    /// again whenever the list changes.
+    float GarageValue() const;
+
     Ref<ShowroomCarEntity> GetCarEntityByModelAndColor(int carModelID, int colorID) const;
     Ref<ShowRoomItem> GetNextEmptyItem() const;
     Ref<UnlockableItem> GetNextUnlockablePoduim() const;
@@ -68,10 +73,13 @@ public:
     /// Shows the podium through `showroomCamera`.
     void ViewPodium(const ShowRoomItem& podium);
 
-    void OnStart() override { SortShowroomCars(); }
+    void OnStart() override;
 
 private:
     void InitializeShowroom();
+    /// Saves the list, and counts the net worth again.
+    void SaveCarList();
+    bool IsCoated(int paintId) const;
     void GenerateCars();
     void Paint(ShowroomCarEntity& car, int paintId) const;
     bool EditCar(int carIndex, const std::function<void(ShowroomCarData&)>& edit);

@@ -1,7 +1,7 @@
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
-#include "game/core/runner/player_controller.hpp"
+#include "game/showroom/cars/showroom_car_entity.hpp"
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/garage_value/garage_value_slider.hpp"
 #include "game/showroom/offers/after_keep_controller.hpp"
@@ -26,7 +26,7 @@ void ShowroomController::GenerateShowroomCar(int carIndex, int colorIndex) {
 void ShowroomController::StoreNewCar() {
     if (std::ranges::count(showroomCarData, newCarCandidate) > 0) return;
     showroomCarData.push_back(newCarCandidate);
-    CarList::Save(showroomCarData);
+    SaveCarList();
 }
 
 void ShowroomController::SaveNewCarToShowroom() {
@@ -62,7 +62,7 @@ void ShowroomController::LateCallShowroomUI() { Hub().uiManager->EnableWalkAroun
 
 void ShowroomController::LatePopShowroomItemConfetti() {
     Hub().garageValueSlider->SetActive(true);
-    Hub().garageValueSlider->InitSlider(Hub().playerControllerReference->totalWorth);
+    Hub().garageValueSlider->InitSlider(targetShowroomItem->assignedCar->GetCustomizedCarPrice());
     targetShowroomItem->blastConfettiParticle->Play();
 }
 

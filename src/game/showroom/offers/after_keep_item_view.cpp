@@ -2,7 +2,6 @@
 
 #include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
-#include "game/core/hub/game_manager.hpp"
 #include "game/showroom/offers/after_keep_controller.hpp"
 #include "sdk/services/analytics/analytics.hpp"
 
@@ -70,12 +69,7 @@ void AfterKeepItemView::Succeed() {
     // While a reward was on its way, the player may have tried another option, or taken one.
     if (!afterKeepController->afterKeepPanel->IsActiveSelf()) return;
     afterKeepController->PreviewOnCar(*this);
-
-    if (isRewarded) {
-        EconomyManager& economy = *Hub().economyManager;
-        economy.SetNetWorth(economy.NetWorth() + (multipliedCarPrice - defaultCarPrice));
-        economy.UpdateNetWorth();
-    }
+    // The net worth follows the saved paint.
     afterKeepController->SaveColorOptionOnCar(assignedColorID);
     afterKeepController->HideUI();
 }
