@@ -247,6 +247,23 @@ TEST_F(ShowroomScene, AViewedCarFlashesItsHeadlampsOntoItsPlateOnceASecond) {
     EXPECT_TRUE(dark());
 }
 
+TEST_F(ShowroomScene, AWalkThatResumesKeepsTheSpeedOfItsEntry) {
+    Begin(R"("SHOWROOM_WALK_SPEED_INCREASE": 50,)");
+    Own({"1;2;-1;-1;-1"});
+    Enter();
+    const float speed = Walker().RunSpeed;
+    Ostrand::DynamicVariable<int>::DvrCollection().AddOrSet("SHOWROOM_WALK_SPEED_INCREASE", 100);
+    WalkTo(*driver, "Podium");
+    driver->Tap("viewCarButton");
+    driver->Wait(0.6);
+    driver->Tap("closeCustomizationButton");
+    driver->Wait(0.6);
+    EXPECT_EQ(Walker().RunSpeed, speed);
+    WalkTo(*driver, "Exit");
+    Enter();
+    EXPECT_FLOAT_EQ(Walker().RunSpeed, Walker().charInitialSpeed * 2);
+}
+
 TEST_F(ShowroomScene, TheWalkerTakesAUsableSpeedRaiseOnEachEntryAndNoOther) {
     Begin();
     const float own = Walker().charInitialSpeed;

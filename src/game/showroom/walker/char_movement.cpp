@@ -91,7 +91,12 @@ void CharMovement::EnableCharMovement(bool fromMain) {
         Object().SetRotation(kNoRotation);
         ParkSegway();
     }
-    RunSpeed = ridingSegway ? ExtraSpeed : DefaultRunSpeed;
+    // A walk that resumes on foot keeps the speed of its entry: a new raise waits for the next entry.
+    if (ridingSegway) {
+        RunSpeed = ExtraSpeed;
+    } else if (fromMain) {
+        RunSpeed = DefaultRunSpeed;
+    }
     IsMoving = false;
     ShowModel();
     camFollowerReference->Snap();
