@@ -61,17 +61,25 @@ TEST_F(GarageValue, TheSpecialCarIsNoneOfTheKeptCars) {
 
 TEST_F(GarageValue, ASavedNetWorthThatDisagreesWithTheCarsIsPutRightAtStart) {
     // Model 3 costs 17000, doubled by its coating, and rim 0 adds 5000.
-    Begin({kRedCar, kBlueCar, "3;7;0;-1;-1"}, 0, kCardsOn);
+    Begin({kRedCar, kBlueCar, "3;7;0;-1;-1"}, 0, kCardsOn + std::string(R"("ENABLE_DAILY_MISSION": true,)"));
     Do("set NetWorth 50000.0");
+    Do("set Mission_ShowroomValue_1_Active 1");
+    Do("set Mission_ShowroomValue_1_Progress 0.0");
     Enter();
     const float cards = CardsWorth(3);
     EXPECT_EQ(cards, 8000 + 12000 + 2 * 17000 + 5000);
     ExpectGarageValue(cards);
     EXPECT_NE(LogText().find("NetWorth held 50000"), std::string::npos);
+    EXPECT_EQ(Saved<float>("Mission_ShowroomValue_1_Progress"), 0) << "putting it right is no progress";
 
     Quit();
     Enter();
     ExpectGarageValue(cards);
+    ViewCar(1);
+    Do("tap sellShowroomCarButton");
+    Do("until showroomExitButton");
+    ExpectGarageValue(cards - 8000);
+    EXPECT_EQ(Saved<float>("Mission_ShowroomValue_1_Progress"), cards - 8000);
 }
 
 }  // namespace
