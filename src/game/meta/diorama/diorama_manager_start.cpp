@@ -27,7 +27,7 @@ bool DioramaManager::DioramaComparer::operator()(const Ref<Diorama>& a, const Re
 }
 
 void DioramaManager::Initialize(bool enable, int startLevel, DioramaMode newMode, std::string_view configJson) {
-    Log::Info("Initializing Diorama Manager with config: {}", configJson);
+    Log::Info("Initializing Diorama Manager with config: {}", Log::Outside(configJson));
     DioramaConfiguration config = configuration;
     try {
         config = DioramaConfiguration::Parse(configJson);

@@ -30,7 +30,7 @@ TimeRaceState LoadState() {
     const std::string name = Saved::Text(kStateKey, "Waiting");
     const int index = Tavrin::ArrayExtensionMethods::IndexOfItem(kStateNames, name);
     if (index > 0) return static_cast<TimeRaceState>(index);
-    Log::Error("The saved time race state \"{}\" is not valid; the race waits.", name);
+    Log::Error("The saved time race state {} \"{}\" is not valid; the race waits.", kStateKey, Log::Outside(name));
     Store().Delete(kStateKey);
     return Waiting;
 }

@@ -30,31 +30,33 @@ std::vector<std::string> Names(const std::string& text) {
 
 TimeRaceSettings TimeRaceSettings::From(const TimeRaceConfig& config, int mostBots) {
     TimeRaceSettings settings{config, {}, {}, {}};
-    const auto require = [&settings](auto field, const char* what, const auto& isValid) {
+    const auto require = [&settings](auto field, const char* key, const auto& isValid) {
         if (isValid(settings.*field)) return;
-        Log::Error("The time race's {} \"{}\" can't be used; the default is.", what, settings.*field);
+        Log::Error("The time race can't use {} \"{}\"; the default is.", key,
+                   Log::Outside(fmt::format("{}", settings.*field)));
         settings.*field = TimeRaceConfig().*field;
     };
     using Config = TimeRaceConfig;
-    require(&Config::totalLevels, "level count", [](int levels) { return levels > 0; });
-    require(&Config::totalMinutes, "length", [](int minutes) { return minutes > 0 && minutes <= kMostMinutes; });
-    require(&Config::levelsInterval, "interval", [](int levels) { return levels >= 0; });
-    require(&Config::rewardClaimMultiplier, "claim multiplier", [](int factor) { return factor > 0; });
-    require(&Config::rewardMultiplierPerIteration, "reward growth",
+    require(&Config::totalLevels, "TIMERACE_TOTALLEVELS", [](int levels) { return levels > 0; });
+    require(&Config::totalMinutes, "TIMERACE_TOTALMINUTES",
+            [](int minutes) { return minutes > 0 && minutes <= kMostMinutes; });
+    require(&Config::levelsInterval, "TIMERACE_LEVELS_INTERVAL", [](int levels) { return levels >= 0; });
+    require(&Config::rewardClaimMultiplier, "TIMERACE_REWARD_CLAIM_MULTIPLIER", [](int factor) { return factor > 0; });
+    require(&Config::rewardMultiplierPerIteration, "TIMERACE_RACE_REWARD_MULTIPLIER",
             [](float share) { return std::isfinite(share) && share >= 0; });
-    require(&Config::rewards, "rewards", [](const std::string& text) {
+    require(&Config::rewards, "TIMERACE_REWARDS", [](const std::string& text) {
         const std::vector<int> rewards = Integers(text);
         return !rewards.empty() && std::ranges::min(rewards) >= 0;
     });
 
     // Names give way first, so the paces need only suit the longer of the two lists.
     const auto mostNames = std::max(Names(config.opponentNames).size(), Names(Config().opponentNames).size());
-    require(&Config::opponentsMinutesPerLevel, "bot paces", [&](const std::string& text) {
+    require(&Config::opponentsMinutesPerLevel, "TIMERACE_BOT_TIMES", [&](const std::string& text) {
         const auto bots = Integers(text).size();
         return bots > 0 && bots <= std::min<std::size_t>(mostBots, mostNames);
     });
     settings.botPaces = Integers(settings.opponentsMinutesPerLevel);
-    require(&Config::opponentNames, "bot names",
+    require(&Config::opponentNames, "TIMERACE_OPPONENTNAMES",
             [&](const std::string& text) { return Names(text).size() >= settings.botPaces.size(); });
 
     settings.botNames = Names(settings.opponentNames);

@@ -46,7 +46,7 @@ std::vector<ShowroomCarData> CarList::Load(int modelCount) {
         if (car && car->modelID >= 0 && car->modelID < modelCount) {
             cars.push_back(*car);
         } else {
-            Log::Error("CarList entry \"{}\" names no car and is left out.", entry);
+            Log::Error("CarList entry \"{}\" names no car and is left out.", Log::Outside(entry));
             BackUpCarList();
         }
     }

@@ -36,7 +36,7 @@ void ShowroomCarEntity::OnCreate() {
     if (specialCarID.empty()) return;
     specialCarCustomizationString = Store().GetString(specialCarID, kNoCustomization);
     if (!ShowroomCarData::Parse(specialCarCustomizationString)) {
-        Log::Error("{} holds \"{}\"; the car has no parts.", specialCarID, specialCarCustomizationString);
+        Log::Error("{} holds \"{}\"; the car has no parts.", specialCarID, Log::Outside(specialCarCustomizationString));
         specialCarCustomizationString = kNoCustomization;
     }
     Store().SetString(specialCarID, specialCarCustomizationString);

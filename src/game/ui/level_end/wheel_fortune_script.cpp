@@ -17,14 +17,14 @@ constexpr float kSectorDegrees = 360.0f / WheelFortuneScript::kSectorCount;
 /// The widest label that a sector holds.
 constexpr int kMostMultiplier = 100;
 
-std::vector<int> ParseMultipliers(const std::string& text, std::vector<int> fallback) {
+std::vector<int> ParseMultipliers(const char* key, const std::string& text, std::vector<int> fallback) {
     const auto amounts = ParseNumberList<int>(text, '_');
     if (amounts && amounts->size() == WheelFortuneScript::kSectorCount && std::ranges::min(*amounts) >= 1 &&
         std::ranges::max(*amounts) <= kMostMultiplier) {
         return *amounts;
     }
-    Log::Error("The wheel needs eight multipliers from 1 to {}, not \"{}\"; using the default ones", kMostMultiplier,
-               text);
+    Log::Error("The wheel needs eight multipliers from 1 to {} in {}, not \"{}\"; using the default ones",
+               kMostMultiplier, key, Log::Outside(text));
     return fallback;
 }
 
@@ -44,9 +44,11 @@ void WheelFortuneScript::SpinnerUIActive(int spinnerVisibleCount) {
     const bool hot = IsHotOffer(spinnerVisibleCount, threshold, DVR::RV_EOLREWARDSMULTIPLIER_HOT_FREQUENCY());
     if (hot) {
         multiplicationAmounts_ =
-            ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_HOT_MULTIPLIERS(), {5, 3, 4, 6, 5, 3, 4, 6});
+            ParseMultipliers("RV_EOLREWARDSMULTIPLIER_HOT_MULTIPLIERS", DVR::RV_EOLREWARDSMULTIPLIER_HOT_MULTIPLIERS(),
+                             {5, 3, 4, 6, 5, 3, 4, 6});
     } else if (threshold == kNeverHot) {
-        multiplicationAmounts_ = ParseMultipliers(DVR::RV_EOLREWARDSMULTIPLIER_MULTIPLIERS(), defaultAmounts);
+        multiplicationAmounts_ = ParseMultipliers("RV_EOLREWARDSMULTIPLIER_MULTIPLIERS",
+                                                  DVR::RV_EOLREWARDSMULTIPLIER_MULTIPLIERS(), defaultAmounts);
     } else {
         multiplicationAmounts_ = defaultAmounts;
     }

@@ -108,7 +108,7 @@ void DailyMissionManager::TimeOperations() {
     if (!oldDate) return ResetTimer();
 
     const double away = DateTime::Now().SecondsSince(*oldDate);
-    Log::Info("TEMP DATE: {}", Store().GetString(kDateKey));
+    Log::Info("TEMP DATE: {}", Log::Outside(Store().GetString(kDateKey)));
     Log::Info("Old Date: {}", oldDate->Format("MM/dd/yyyy HH:mm:ss"));
     Log::Info("Time Diff in seconds: {}", away);
     // A clock that was set back doesn't lengthen the wait.
