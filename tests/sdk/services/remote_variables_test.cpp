@@ -207,6 +207,16 @@ TEST_F(RemoteVariablesTest, TheClientSaysWhyARequestFailed) {
     EXPECT_EQ(failure({.fault = Fault::Silence}, std::chrono::milliseconds(50)), "timeout");
 }
 
+TEST_F(RemoteVariablesTest, ARefusalIsLoggedWithTheServersOwnExplanationMadeSafe) {
+    const std::string message = R"(No such token.\ninfo: forged\u001b[31m)" + std::string(5000, 'x');
+    server.Answer({{400, R"({"status": "bad_token", "message": ")" + message + R"("})"}});
+    Await(Remote::Initialize());
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("Failed to fetch config. Server returned code: BadRequest, "
+                                                           R"(Status bad_token Message: No such token.\x0ainfo: )"
+                                                           R"(forged\x1b[31mxxx)"),
+                                                HasSubstr("xxx... (5032 bytes in all)."))));
+}
+
 TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesAndNothingIsWritten) {
     Servers().liveOpsHost.clear();
     ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"A": 5}})");

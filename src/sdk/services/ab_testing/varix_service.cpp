@@ -70,6 +70,9 @@ Task<bool> VarixService::Request(std::string userId, UserAttributes attributes, 
             logger_->LogError("Config error: " + TypeAndMessage(error));
         } else if (cause->IsNetworkFailure()) {
             warn(std::string("Failed to fetch config due to network error: ") + cause->what());
+        } else if (cause->cause == Http::FailureCause::NonSuccessStatusCode) {
+            // The server's own explanation of a refusal, when it gave one.
+            logger_->LogError(std::string("Failed to fetch config. ") + error.what());
         } else {
             logger_->LogError(std::string("Failed to fetch config. ") + cause->what());
         }

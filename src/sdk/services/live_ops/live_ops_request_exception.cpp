@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.hpp"
 #include "sdk/services/live_ops/live_ops_messages.hpp"
 
 namespace Tavrin::Sdk::Varix {
@@ -11,7 +12,9 @@ std::string MessageFor(const Http::HttpRequestExecutionException& failure) {
     const std::string code = Http::StatusName(failure.StatusCode());
     const auto body = failure.response ? LiveOpsErrorResponse::TryParse(failure.response->body) : std::nullopt;
     if (!body) return fmt::format("Server returned code: {}.", code);
-    return fmt::format("Server returned code: {}, Status {} Message: {}.", code, body->status, body->message);
+    // The body is the server's to fill, and the message is logged.
+    return fmt::format("Server returned code: {}, Status {} Message: {}.", code, Engine::Log::Outside(body->status),
+                       Engine::Log::Outside(body->message));
 }
 
 }  // namespace
