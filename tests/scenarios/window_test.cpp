@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 
 #include "engine/storage/files.hpp"
@@ -57,6 +58,33 @@ TEST_F(RealWindow, ALevelIsSteeredAndSoldByMouseAndOutlivesSigterm) {
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_THAT(Files::Read(Log()), ::testing::Not(::testing::HasSubstr("error: ")));
     EXPECT_EQ(Saved<float>("GlobalMoney"), startingMoney + worth);
+}
+
+// As when the terminal that started the game is closed.
+TEST_F(RealWindow, SighupQuitsCleanly) {
+    Testing::ChildProcess game({"env", "ALSOFT_DRIVERS=null", Files::ProgramDirectory() / "showroom-sprint", "--size",
+                                "270x480", "--data-dir", dataDirectory.Path()},
+                               Log());
+    RepeatUntil("mousemove 1 1", "game_launched");
+    game.Signal(SIGHUP);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_THAT(Files::Read(Log()), ::testing::Not(::testing::HasSubstr("error: ")));
+}
+
+// Without a place to look for Wayland's socket, its library would say so first in words of its own.
+TEST(NoDisplay, TheGameSaysSoInOneLineOfItsOwn) {
+    const Testing::TemporaryDirectory scratch;
+    const std::vector<std::string> noX11[] = {{"-u", "DISPLAY"}, {"DISPLAY=:97"}};
+    for (const auto& x11 : noX11) {
+        std::vector<std::string> line{"env", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u", "SDL_VIDEODRIVER"};
+        line.insert(line.end(), x11.begin(), x11.end());
+        line.insert(line.end(), {Files::ProgramDirectory() / "showroom-sprint", "--data-dir", scratch.Path() / "data"});
+        const auto log = scratch.Path() / x11.back();
+        EXPECT_EQ(Testing::ChildProcess(line, log).Finish(), 1);
+        const std::string message = Files::Read(log);
+        EXPECT_THAT(message, ::testing::StartsWith("showroom-sprint: No display: "));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
 }
 
 }  // namespace

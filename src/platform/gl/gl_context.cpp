@@ -1,5 +1,6 @@
 #include "platform/gl/gl_context.hpp"
 
+#include <filesystem>
 #include <string_view>
 
 #include <SDL.h>
@@ -16,6 +17,22 @@ bool FellBackOnInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+/// Whether Wayland's socket is named or lies where its library looks first. Asked with none, that library says so on
+/// standard error in words of its own.
+bool MayReachWayland() {
+    if (IsSet("WAYLAND_SOCKET")) return true;
+    const std::filesystem::path socket = IsSet("WAYLAND_DISPLAY") ? SDL_getenv("WAYLAND_DISPLAY") : "wayland-0";
+    if (socket.is_absolute()) return true;
+    std::error_code ignored;
+    return IsSet("XDG_RUNTIME_DIR") &&
+           std::filesystem::exists(std::filesystem::path(SDL_getenv("XDG_RUNTIME_DIR")) / socket, ignored);
+}
+
 }  // namespace
 
 GlContext::GlContext() {
@@ -28,7 +45,13 @@ GlContext::GlContext() {
 }
 
 GlContext::GlContext(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GraphicsUnavailable(std::string("No display: ") + SDL_GetError());
+    if (!IsSet("SDL_VIDEODRIVER") && !MayReachWayland()) {
+        if (!IsSet("DISPLAY")) throw GraphicsUnavailable("No display: neither X11 nor Wayland could be reached");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) throw GraphicsUnavailable(std::string("No display: ") + SDL_GetError());
     if (FellBackOnInvisibleDriver()) {
         Close();
         throw GraphicsUnavailable("No display: neither X11 nor Wayland could be reached");

@@ -1,5 +1,7 @@
 #include "platform/window/game_window.hpp"
 
+#include <atomic>
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -10,6 +12,15 @@
 #include "platform/desktop/screen_size.hpp"
 
 namespace Platform {
+namespace {
+
+// SDL turns SIGTERM and SIGINT into a quit event, but leaves SIGHUP, the closing of a terminal, to kill the game.
+std::atomic<bool> hungUp = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnHangUp(int /*signal*/) { hungUp = true; }
+
+}  // namespace
 
 GameWindow::GameWindow(const std::string& title, IVec2 size)
     : context_({.title = title, .width = size.x, .height = size.y}) {
@@ -19,6 +30,7 @@ GameWindow::GameWindow(const std::string& title, IVec2 size)
     SDL_SetWindowMinimumSize(context_.Window(), std::min(size.x, 180), std::min(size.y, 320));
     FollowWindowSize();
     Service<ScreenTurner>().turnRequested.Connect(*this, &GameWindow::Turn);
+    std::signal(SIGHUP, OnHangUp);
 }
 
 void GameWindow::RunFrame() {
@@ -26,6 +38,7 @@ void GameWindow::RunFrame() {
     FollowWindowSize();
 
     Runtime& runtime = Runtime::Current();
+    if (hungUp.exchange(false)) runtime.RequestQuit();
     const Clock::time_point now = Clock::now();
     runtime.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
     if (!runtime.IsInBackground()) {

@@ -14,7 +14,7 @@ union SDL_Event;
 namespace Platform {
 
 /// The desktop window of the running application. The mouse is a finger, minimising pauses, and closing the window,
-/// SIGTERM or SIGINT asks the runtime to quit.
+/// SIGTERM, SIGINT or SIGHUP asks the runtime to quit.
 class GameWindow : public Owner {
 public:
     /// Throws `GraphicsUnavailable`.
