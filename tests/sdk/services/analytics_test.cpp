@@ -72,6 +72,12 @@ TEST(AnalyticsFormats, NamesAndAmounts) {
           std::pair(-1e300, "-79228162514264337593543950335")}) {
         EXPECT_EQ(RevenueText(revenue), expected);
     }
+    for (const auto& [duration, expected] :
+         {std::pair(1234, 234), std::pair(999, 999), std::pair(1000, 0), std::pair(0, 0), std::pair(7750, 750)}) {
+        const Tracked::EngineRequestEvent event("/api/v2/config", "user", std::nullopt,
+                                                std::chrono::milliseconds(duration));
+        EXPECT_EQ(event.GetData().ToJson()["request_time_milliseconds"], expected) << duration;
+    }
 }
 
 TEST_F(AnalyticsTest, EventsCarryTheirDataAndReachServicesOnTheMainThread) {

@@ -84,16 +84,18 @@ struct AudioMuteStatus : AnalyticsEvent {
     explicit AudioMuteStatus(bool isMuted) : AnalyticsEvent(EventCategory::kSystemEvent, {{"IsMuted", isMuted}}) {}
 };
 
-/// A request to the live-operations server has ended; `error` is none when it succeeded.
+/// A request to the live-operations server has ended; `error` is none when it succeeded. Of the duration it carries
+/// only the milliseconds within its last second, 0 to 999, as the backend's readers expect.
 struct EngineRequestEvent : AnalyticsEvent {
     EngineRequestEvent(const std::string& requestPath, const std::string& userId,
-                       const std::optional<std::string>& error, std::chrono::milliseconds duration)
-        : AnalyticsEvent(EventCategory::kRemoteConfigurationFetchEvent,
-                         {{"RequestPath", requestPath},
-                          {"LiveopsUserId", userId},
-                          {"Error", error},
-                          {"Success", !error},
-                          {"RequestTimeMilliseconds", duration.count()}}) {}
+                       const std::optional<std::string>& error, std::chrono::duration<double> duration)
+        : AnalyticsEvent(
+              EventCategory::kRemoteConfigurationFetchEvent,
+              {{"RequestPath", requestPath},
+               {"LiveopsUserId", userId},
+               {"Error", error},
+               {"Success", !error},
+               {"RequestTimeMilliseconds", std::chrono::floor<std::chrono::milliseconds>(duration).count() % 1000}}) {}
 };
 
 /// The base of the events about one ad.

@@ -68,8 +68,8 @@ void OnSegmentationInfoUpdated() {
 }
 
 void OnRequestCompleted(const Varix::CompletedRequestInfo& info) {
-    TavrinCorvel::AnalyticsEventTracker::TrackEvent(TavrinCorvel::Tracked::EngineRequestEvent(
-        info.requestPath, info.userId, info.error, std::chrono::round<std::chrono::milliseconds>(info.duration)));
+    TavrinCorvel::AnalyticsEventTracker::TrackEvent(
+        TavrinCorvel::Tracked::EngineRequestEvent(info.requestPath, info.userId, info.error, info.duration));
 }
 
 }  // namespace
