@@ -74,6 +74,7 @@ TEST_F(RemoteVariablesTest, EachValueIsFiledByItsTypeAndABadOneLosesOnlyItself) 
                        "whole": 3, "date": "2026-01-01T12:00:00Z", "list": [1, {"b": 2, "a": 3}], "gone": 4})");
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("There was an error trying to update DVR database"), testing::_));
     EXPECT_EQ(Read("BIG", 7), 7);
+    EXPECT_EQ(Remote::DvrDatabase().raw.TryGet("big")->Value()->dump(), "2147483648");
     EXPECT_EQ(Read("HUGE", 7), 7);
     EXPECT_EQ(Read<int>("LEAST"), INT32_MIN);
     EXPECT_TRUE(Read<bool>("SOUND"));

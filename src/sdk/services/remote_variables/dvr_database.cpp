@@ -57,6 +57,8 @@ void DvrDatabase::SetCollectionParameter(const std::string& key, const Json& tok
         return Logger()->LogWarning(
             "Cannot recognize standard type Null : please get in touch with your publishing manager.");
     }
+    // The raw token is kept even when no typed table takes it, for the bindings that read it whole.
+    raw.AddOrSet(key, std::make_shared<const Json>(token));
     if (token.is_boolean()) {
         File(booleans, key, token.get<bool>());
     } else if (token.is_number_integer()) {
@@ -66,7 +68,6 @@ void DvrDatabase::SetCollectionParameter(const std::string& key, const Json& tok
     } else {
         File(strings, key, token.is_string() ? token.get<std::string>() : token.dump(2));
     }
-    raw.AddOrSet(key, std::make_shared<const Json>(token));
 }
 
 }  // namespace ZizudaRovaz::Ostrand
