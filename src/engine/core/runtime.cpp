@@ -21,11 +21,13 @@ std::atomic<Runtime*> current = nullptr;
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)), clock_(std::make_unique<Clock>(options_.startTime)) {
     if (current) throw std::logic_error("There is a runtime already");
+    const auto& data = options_.dataDirectory;
+    // Made first: it throws when the data can't be kept, and then there is no runtime.
+    auto keyValueStore = std::make_shared<KeyValueStore>(data.empty() ? data : data / "store.sqlite");
     current = this;
     services_.reserve(256);
     Provide(std::make_shared<RandomSource>(options_.seed));
-    const auto& data = options_.dataDirectory;
-    KeyValueStore& store = Provide(std::make_shared<KeyValueStore>(data.empty() ? data : data / "store.sqlite"));
+    KeyValueStore& store = Provide(std::move(keyValueStore));
     On(Stage::Commit).Connect(*this, [&store] { store.Flush(); });
     Service<Scheduler>();
     Service<Scene>();

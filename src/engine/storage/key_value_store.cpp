@@ -1,7 +1,10 @@
 #include "engine/storage/key_value_store.hpp"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
@@ -10,25 +13,42 @@
 
 namespace Engine {
 
+namespace {
+
+/// Whether the store's file is there, beside what only a played game leaves: a folder, or a file with something in it,
+/// such as the store's log. A new player's directory holds at most empty files besides the store.
+bool SavedBeside(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+        if (entry.path() == file) continue;
+        if (entry.is_directory(error) || (entry.is_regular_file(error) && entry.file_size(error) > 0)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
     if (file.empty()) return;
-    const auto open = [&] {
-        auto database = std::make_unique<StoreDatabase>(file);
+    const auto open = [&](bool played) {
+        auto database = std::make_unique<StoreDatabase>(file, played);
         values_ = database->ReadAll();
         database_ = std::move(database);
     };
     try {
         try {
-            open();
+            open(SavedBeside(file));
         } catch (const StoreDatabase::Damaged& damage) {
             const std::filesystem::path kept = Files::SetAside(file);
             std::error_code absent;
             std::filesystem::rename(file.string() + "-wal", kept.string() + "-wal", absent);
             Log::Error("The key-value store is damaged ({}). It was set aside as {}.", damage.what(), kept.string());
-            open();
+            open(false);
         }
     } catch (const std::exception& error) {
-        Log::Error("The key-value store can't be opened ({}). Nothing will be saved.", error.what());
+        // A session that saves nothing would lose all of its play without a word.
+        throw std::runtime_error(fmt::format("Cannot open the key-value store {}: {}", file.string(), error.what()));
     }
 }
 

@@ -21,7 +21,8 @@ class KeyValueStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// An empty path keeps the store in memory. A damaged file is logged and set aside.
+    /// An empty path keeps the store in memory. A damaged file is logged and set aside, and so is an empty one beside a
+    /// played game. Throws a one-line reason when the file can't be opened: a session that can't save must not start.
     explicit KeyValueStore(const std::filesystem::path& file);
     ~KeyValueStore();
 

@@ -42,7 +42,8 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-StoreDatabase::StoreDatabase(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+StoreDatabase::StoreDatabase(const std::filesystem::path& file, bool mustHoldStore)
+    : connection_(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
@@ -53,6 +54,11 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file) : connection_(nu
     {
         Statement check(*this, "PRAGMA quick_check(1)");
         if (!check.Step() || check.Text(0) != "ok") throw Damaged("it fails its integrity check");
+    }
+    if (mustHoldStore) {
+        // SQLite takes an empty or cut-off file for a new database, so nothing else would say that it was lost.
+        Statement tables(*this, "SELECT count(*) FROM sqlite_master");
+        if (!tables.Step() || std::get<int>(tables.Column(0)) == 0) throw Damaged("it holds no store");
     }
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // With a write-ahead log, a commit survives the end of the process without waiting for the disk. Folding the log

@@ -22,7 +22,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    explicit StoreDatabase(const std::filesystem::path& file);
+    /// `mustHoldStore` when a file without the store's table would be one that lost it, rather than a new one.
+    StoreDatabase(const std::filesystem::path& file, bool mustHoldStore);
 
     std::map<std::string, Value, std::less<>> ReadAll();
     /// All or nothing.

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <future>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "engine/async/workers.hpp"
@@ -125,6 +126,55 @@ TEST_F(Storage, EachDamagedStoreIsSetAside) {
     Store().SetInt("Level", 1);
     Restart();
     EXPECT_EQ(Store().GetInt("Level"), 1);
+}
+
+TEST_F(Storage, AStoreThatLostItsContentsBesideAPlayedGameIsSetAside) {
+    const auto file = dataDirectory.Path() / "store.sqlite";
+    Store().SetInt("Level", 7);
+    runtime.reset();
+    const std::string whole = Files::Read(file);
+    const auto clear = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(dataDirectory.Path())) remove(entry.path());
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "save.json"},
+        {"S", "save.json"},
+        {whole.substr(0, 50), "save.json"},
+        {whole.substr(0, 4096), "save.json"},
+        {"", "store.sqlite-wal"},
+    };
+    for (const auto& [contents, beside] : cases) {
+        SCOPED_TRACE(fmt::format("{} bytes beside {}", contents.size(), beside));
+        clear();
+        Files::Replace(file, contents);
+        Files::Replace(dataDirectory.Path() / beside, std::string(100, 'x'));
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        EXPECT_EQ(Files::Read(file.string() + ".damaged"), contents);
+        EXPECT_FALSE(Store().HasKey("Level"));
+        runtime.reset();
+    }
+    // Alone, or beside nothing but an empty file, it is a new player's.
+    clear();
+    Files::Replace(file, "");
+    Files::Replace(dataDirectory.Path() / "empty", "");
+    Restart();
+    Store().SetInt("Level", 1);
+    Restart();
+    EXPECT_EQ(Store().GetInt("Level"), 1);
+}
+
+TEST_F(Storage, AStoreThatCannotBeOpenedIsRefusedInOneLine) {
+    runtime.reset();
+    const auto file = dataDirectory.Path() / "store.sqlite";
+    remove(file);
+    create_directory(file);
+    EXPECT_THAT([&] { Restart(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot open the key-value store " + file.string())));
+    EXPECT_FALSE(Runtime::Exists());
+    remove(file);
+    Restart();
+    EXPECT_TRUE(Runtime::Exists());
 }
 
 TEST_F(Storage, AFullDiskKeepsTheEarlierDataAndIsTriedAgain) {
