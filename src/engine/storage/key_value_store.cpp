@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/workers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/storage/files.hpp"
@@ -52,7 +53,12 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
     }
 }
 
-KeyValueStore::~KeyValueStore() { Flush(); }
+KeyValueStore::~KeyValueStore() {
+    // Closing folds the log anyway.
+    WaitForFold();
+    foldAsked_ = false;
+    Flush();
+}
 
 std::optional<KeyValueStore::Value> KeyValueStore::Get(std::string_view key) const {
     const auto entry = values_.find(key);
@@ -90,25 +96,57 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Flush() {
-    if (changed_.empty()) return;
+    // The database is the fold's until it ends; what changed meanwhile waits in memory, and only a kill in those few
+    // milliseconds loses it.
+    if (IsFolding()) return;
     try {
-        std::vector<StoreDatabase::Change> changes;
-        for (const std::string& key : changed_) changes.emplace_back(key, Get(key));
-        if (database_) database_->Write(changes);
-        changed_.clear();
-        failing_ = false;
+        if (!changed_.empty()) {
+            std::vector<StoreDatabase::Change> changes;
+            for (const std::string& key : changed_) changes.emplace_back(key, Get(key));
+            if (database_) database_->Write(changes);
+            changed_.clear();
+            failing_ = false;
+        }
     } catch (const std::exception& error) {
         if (!std::exchange(failing_, true)) Log::Error("The key-value store can't be saved: {}", error.what());
     }
+    if (!std::exchange(foldAsked_, false) || !database_ || failing_) return;
+    // On the pool, so that a virtual clock waits for it. Dropped at quit, it ends the task unfinished.
+    auto fold = std::make_shared<std::packaged_task<void()>>([database = database_.get()] { database->FoldLog(); });
+    folding_ = fold->get_future();
+    Workers::Submit([fold] { (*fold)(); });
 }
 
 void KeyValueStore::FoldLog() {
+    WaitForFold();
+    foldAsked_ = false;
+    // What waited for a fold aside is written first.
+    Flush();
     if (!database_ || failing_) return;
     try {
         database_->FoldLog();
     } catch (const std::exception& error) {
         Log::Warning("The key-value store's log can't be folded into it: {}", error.what());
     }
+}
+
+bool KeyValueStore::IsFolding() {
+    using namespace std::chrono_literals;
+    if (!folding_.valid()) return false;
+    if (folding_.wait_for(0s) != std::future_status::ready) return true;
+    try {
+        folding_.get();
+    } catch (const std::future_error&) {
+        // The pool had stopped; closing folds the log instead.
+    } catch (const std::exception& error) {
+        Log::Warning("The key-value store's log can't be folded into it: {}", error.what());
+    }
+    return false;
+}
+
+void KeyValueStore::WaitForFold() {
+    if (folding_.valid()) folding_.wait();
+    IsFolding();
 }
 
 KeyValueStore& Store() { return Service<KeyValueStore>(); }

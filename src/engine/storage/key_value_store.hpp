@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,12 +40,16 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    /// Writes what has changed, in one transaction. A failure is logged once, and the changes stay pending.
-    /// The runtime calls this; a call in mid-frame would let a kill split that frame's writes.
+    /// Writes what has changed, in one transaction. A failure is logged once, and the changes stay pending, as they
+    /// do while a fold asked for with `FoldLogAside` is under way. The runtime calls this; a call in mid-frame would
+    /// let a kill split that frame's writes.
     void Flush();
-    /// Moves the written changes from the log into the file, which waits for the disk: for when the game is out of
+    /// Writes what is pending, then moves the log into the file, which waits for the disk: for when the game is out of
     /// sight. A failure is logged, and the log keeps them.
     void FoldLog();
+    /// The same on a worker, after this frame's writes, so that no frame waits for the disk; the database is the
+    /// worker's alone meanwhile. A log that is lost after it costs only what was written since.
+    void FoldLogAside() { foldAsked_ = true; }
 
     const std::map<std::string, Value, std::less<>>& All() const { return values_; }
 
@@ -52,10 +57,16 @@ private:
     template <class T>
     T GetAs(std::string_view key, T fallback) const;
 
+    /// Whether a fold holds the database; collects its outcome once it has ended.
+    bool IsFolding();
+    void WaitForFold();
+
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> changed_;
     std::unique_ptr<StoreDatabase> database_;
     bool failing_ = false;
+    bool foldAsked_ = false;
+    std::future<void> folding_;  ///< Of the fold aside; the database is the worker's until it is ready.
 };
 
 /// The running application's store.

@@ -62,8 +62,8 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file, bool mustHoldSto
     }
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // With a write-ahead log, a commit survives the end of the process without waiting for the disk. Folding the log
-    // into the file waits for the disk, so it is left for when the game is out of sight (`FoldLog`), or for a log that
-    // has grown very long.
+    // into the file waits for the disk, so it is left for a worker (`FoldLogAside`), for when the game is out of sight
+    // (`FoldLog`), or for a log that has grown very long.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("PRAGMA wal_autocheckpoint = 8000; PRAGMA journal_size_limit = 1048576");
     Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");

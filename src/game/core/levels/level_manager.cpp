@@ -91,6 +91,8 @@ void LevelManager::ChooseSky() const {
 }
 
 void LevelManager::SwapIn(const LevelTemplate& level) {
+    // What the levels before saved then rests in the store's file, so that losing its log loses only this level.
+    Store().FoldLogAside();
     Hub().dragRaceController->DisableCars();
     if (currentLevel_) {
         currentLevel_->SetActive(false);
