@@ -1,4 +1,11 @@
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/files.hpp"
 #include "support/scenario.hpp"
@@ -20,6 +27,21 @@ TEST_F(Programs, TheStoreKeepsItsTypesAcrossAKill) {
         EXPECT_FALSE(Try(command));
 }
 
+/// Runs the game with no display, which it needs only once its data directory has passed. Answers its exit status.
+int RunWithoutDisplay(const std::vector<std::string>& arguments, const std::filesystem::path& runtimeDirectory,
+                      const std::filesystem::path& log) {
+    std::vector<std::string> line{"env",
+                                  "-u",
+                                  "DISPLAY",
+                                  "-u",
+                                  "SDL_VIDEODRIVER",
+                                  "WAYLAND_DISPLAY=none",
+                                  "XDG_RUNTIME_DIR=" + runtimeDirectory.string(),
+                                  Files::ProgramDirectory() / "showroom-sprint"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    return Testing::ChildProcess(line, log).Finish();
+}
+
 TEST_F(Programs, TheGameRefusesInOneLineWhatItCannotStartWith) {
     Do("get A");
     const Testing::TemporaryDirectory scratch;
@@ -32,21 +54,92 @@ TEST_F(Programs, TheGameRefusesInOneLineWhatItCannotStartWith) {
         {{"--data-dir", free}, "No display"},
     };
     for (const auto& [arguments, reason] : cases) {
-        std::vector<std::string> line{"env",
-                                      "-u",
-                                      "DISPLAY",
-                                      "-u",
-                                      "SDL_VIDEODRIVER",
-                                      "WAYLAND_DISPLAY=none",
-                                      "XDG_RUNTIME_DIR=" + free,
-                                      Files::ProgramDirectory() / "showroom-sprint"};
-        line.insert(line.end(), arguments.begin(), arguments.end());
         const auto log = scratch.Path() / reason;
-        EXPECT_EQ(Testing::ChildProcess(line, log).Finish(), 1);
+        EXPECT_EQ(RunWithoutDisplay(arguments, free, log), 1);
         const std::string message = Files::Read(log);
         EXPECT_THAT(message, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
     }
+}
+
+/// Every name under a directory with its kind, time and, for a plain file, its contents. Opens nothing else.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& directory) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             directory, std::filesystem::directory_options::skip_permission_denied)) {
+        const auto status = entry.symlink_status();
+        std::string& described = entries[entry.path().lexically_relative(directory)];
+        described = std::to_string(static_cast<int>(status.type())) + " " +
+                    std::to_string(std::filesystem::last_write_time(entry.path()).time_since_epoch().count());
+        if (status.type() != std::filesystem::file_type::regular) continue;
+        try {
+            described += " " + Files::Read(entry.path());
+        } catch (const std::filesystem::filesystem_error&) {
+            described += " unreadable";
+        }
+    }
+    return entries;
+}
+
+TEST_F(Programs, AFileOfTheSaveThatCannotBeReadEndsTheStartAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    Do("play 1 sell");
+    Quit();
+    const fs::path data = dataDirectory.Path();
+    ASSERT_TRUE(exists(data / "game_data.json") && exists(data / "Tavrin/Analytics/analytics-database.json"));
+    create_directories(data / "Tavrin/varix");
+    const auto fifo = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+    const auto folder = [](const fs::path& file) { create_directory(file); };
+    const auto device = [](const fs::path& file) { create_symlink("/dev/null", file); };
+    const auto nothingMayRead = [](const fs::path& file) { permissions(file, fs::perms::none); };
+    struct Case {
+        const char* file;
+        std::function<void(const fs::path&)> spoil;
+        const char* reason;
+        bool takesRights = false;  ///< Root reads whatever the rights say, so it can't meet this one.
+    };
+    const Case cases[] = {
+        {"game_data.json", fifo, "it is a FIFO, not a file"},
+        {"game_data.json", folder, "it is a folder, not a file"},
+        {"game_data.json", nothingMayRead, "Permission denied", true},
+        {"store.sqlite", nothingMayRead, "Permission denied", true},
+        {"store.sqlite-wal", folder, "it is a folder, not a file"},
+        {"Tavrin/Analytics/analytics-database.json", device, "it is a device, not a file"},
+        {"Tavrin/Analytics", nothingMayRead, "Permission denied", true},
+        {"Tavrin/varix/remote-config-cache.json", fifo, "it is a FIFO, not a file"},
+        {"Tavrin/TavrinAnalytics/FailedEvents/events_1.json", fifo, "it is a FIFO, not a file"},
+        {"analytics.jsonl.tmp", fifo, "it is a FIFO, not a file"},
+    };
+    const Testing::TemporaryDirectory scratch;
+    for (const auto& [file, spoil, reason, takesRights] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", file, reason));
+        if (takesRights && geteuid() == 0) {
+            std::cout << "Not tried as root, which may read anything: " << file << " without rights\n";
+            continue;
+        }
+        const fs::path path = data / file;
+        const bool wasFile = is_regular_file(symlink_status(path));
+        const std::string kept = wasFile ? Files::Read(path) : "";
+        create_directories(path.parent_path());
+        if (!takesRights) remove(path);
+        spoil(path);
+        const auto before = Snapshot(data);
+        const auto log = scratch.Path() / path.filename();
+        remove(log);
+        EXPECT_EQ(RunWithoutDisplay({"--data-dir", data}, scratch.Path(), log), 1);
+        const std::string message = Files::Read(log);
+        EXPECT_THAT(message, HasSubstr(path.string() + ": " + reason));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+        EXPECT_EQ(Snapshot(data), before);
+        if (takesRights) {
+            permissions(path, fs::perms::owner_all);
+        } else {
+            remove_all(path);
+            if (wasFile) Files::Replace(path, kept);
+        }
+    }
+    // Whole again, it is the same save.
+    EXPECT_EQ(Saved<int>("LoopingLevels"), 1);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/desktop/data_files.hpp"
+
 namespace Platform {
 
 std::filesystem::path DefaultDataDirectory() {
@@ -24,6 +26,8 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (!error && access(directory.c_str(), W_OK) == 0) {
+        // Before anything of it is written: what can't be read must not be taken for lost.
+        CheckDataFiles(directory);
         descriptor_ = open((directory / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
     if (descriptor_ < 0) {

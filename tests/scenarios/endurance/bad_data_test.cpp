@@ -197,6 +197,7 @@ TEST_P(EnduranceSaves, TheGameIsPlayableWithDamagedFiles) {
     }
     ForEachDamage(files, [&](const Json& spoilt) {
         RestoreSave();
+        bool folderInPlace = false;
         for (const auto& [name, contents] : spoilt.items()) {
             const fs::path file = dataDirectory.Path() / name;
             if (contents.is_string()) {
@@ -205,9 +206,16 @@ TEST_P(EnduranceSaves, TheGameIsPlayableWithDamagedFiles) {
                 // A file of the wrong type is a directory.
                 fs::remove(file);
                 fs::create_directory(file);
+                folderInPlace = true;
             }
         }
-        ExpectPlayable();
+        if (!folderInPlace) return ExpectPlayable();
+        // Which the game refuses to start on, in one line, rather than take it for a file that was lost.
+        const Testing::TemporaryDirectory scratch;
+        const auto log = scratch.Path() / "log";
+        const std::vector<std::string> line{Files::ProgramDirectory() / "playtest", "--data-dir", dataDirectory.Path()};
+        EXPECT_EQ(Testing::ChildProcess(line, log).Finish(), 2);
+        EXPECT_THAT(Files::Read(log), HasSubstr("it is a folder, not a file"));
     });
 }
 
