@@ -26,7 +26,7 @@ Ref<Game::PlayerController> Runner() {
 /// The open road, or else a button of whatever covers it.
 Vec2 PlaceToTouch() {
     const Vec2 road = Service<Screen>().Size() / 2.0f;
-    if (!Service<Interface>().Blocks(road)) return road;
+    if (!Service<Interface>().Shows(road)) return road;
     const std::vector<VisibleWidget> widgets = Service<Interface>().VisibleWidgets();
     const auto button = std::ranges::find(widgets, true, &VisibleWidget::tappable);
     return button == widgets.end() ? road : button->rect.Centre();

@@ -30,6 +30,8 @@ Widget& AddHand(Widget& parent, std::string name, bool tapping, float size) {
 SwipeHintParts AddSwipeHint(Widget& parent, std::string name, std::string handName, std::string caption) {
     SwipeHintParts hint;
     hint.root = parent.AddWidget(std::move(name)).At(0, 0).Sized(340, 60);
+    // It shows what to do with what lies behind it, so a finger on it is on that.
+    hint->Group().blocksTouches = false;
     AddCapsule(*hint, "track", SpriteOf(Plate::Pill, Tone::White)).Fill(54, 19, 54, 19);
     AddIcon(*hint, "left", Icon::ArrowLeft, 52).Dock(Anchor::Left);
     AddIcon(*hint, "right", Icon::ArrowRight, 52).Dock(Anchor::Right);

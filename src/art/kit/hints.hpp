@@ -20,7 +20,7 @@ struct SwipeHintParts : Parts<Widget> {
     Ref<Label> caption;
 };
 
-/// A two-headed arrow with the hand on it. Slide the hand, or give it `Motion::Swipe`.
+/// A two-headed arrow with the hand on it, which lets touches through. Slide the hand, or give it `Motion::Swipe`.
 SwipeHintParts AddSwipeHint(Widget& parent, std::string name, std::string handName, std::string caption = "");
 
 /// A speech bubble whose tail points `Down` or `Up`, from `tailX` right of its middle.

@@ -44,6 +44,10 @@ public:
     TouchHit HitTest(Vec2 pixel) const;
     /// Whether the interface keeps a touch at that pixel from the game.
     bool Blocks(Vec2 pixel) const { return HitTest(pixel).widget != nullptr; }
+    /// Whether a finger at that pixel would be on the interface rather than on the world behind it: on a widget that
+    /// blocks, or on a label or picture that shows on a screen canvas. What lies in a group that lets touches through,
+    /// such as a hint drawn over the game, doesn't count, nor does a widget that draws nothing.
+    bool Shows(Vec2 pixel) const;
     /// From back to front; with a name, only those that bear it.
     std::vector<VisibleWidget> VisibleWidgets(std::string_view name = {}) const;
 

@@ -1,6 +1,8 @@
 #include "engine/core/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/interface.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/picture.hpp"
 #include "engine/ui/widget_walk.hpp"
 
 namespace Engine {
@@ -30,6 +32,11 @@ Widget* ControlAround(Widget* widget) {
     return widget;
 }
 
+/// A label or picture that would be seen, as opposed to a holder of other widgets.
+bool IsDrawn(const Widget& widget) {
+    return (dynamic_cast<const Label*>(&widget) || dynamic_cast<const Picture*>(&widget)) && widget.HasPresence();
+}
+
 }  // namespace
 
 TouchHit Interface::HitTest(Vec2 pixel) const {
@@ -47,6 +54,19 @@ TouchHit Interface::HitTest(Vec2 pixel) const {
     Widget* control = hit.interactable ? ControlAround(hit.widget) : nullptr;
     if (control && dynamic_cast<Control*>(control)->IsInteractable()) hit.control = control;
     return hit;
+}
+
+bool Interface::Shows(Vec2 pixel) const {
+    if (Blocks(pixel)) return true;
+    bool shown = false;
+    for (Canvas* canvas : OrderedCanvases()) {
+        if (canvas->IsInWorld() || canvas->Object().IsPaused()) continue;
+        WalkWidgets(*canvas, WalkFor::Touching, [&](Widget& widget, const WidgetContext& context) {
+            if (context.blocksTouches && IsDrawn(widget) && context.Covers(widget.LocalRect(), pixel)) shown = true;
+        });
+        if (shown) return true;
+    }
+    return false;
 }
 
 std::vector<VisibleWidget> Interface::VisibleWidgets(std::string_view name) const {

@@ -85,6 +85,34 @@ TEST_F(ControlsTest, TheListOfVisibleWidgetsTellsTheTruthAboutTaps) {
     }
 }
 
+TEST_F(ControlsTest, WhatIsDrawnOnTheScreenKeepsAFingerFromTheWorld) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> add;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"nothing", [](Canvas&) {}, false},
+        {"a label", [](Canvas& page) { page.AddLabel("text", "$5K"); }, true},
+        {"an empty label", [](Canvas& page) { page.AddLabel("text"); }, false},
+        {"a picture", [](Canvas& page) { page.AddPicture("icon", kWhite); }, true},
+        {"a clear picture", [](Canvas& page) { page.AddPicture("shade", kWhite.WithAlpha(0)); }, false},
+        {"a holder", [](Canvas& page) { page.AddWidget("holder").AddWidget("inner"); }, false},
+        {"a blocker", [](Canvas& page) { page.AddWidget("dim").Blocking(); }, true},
+        {"a faded label", [](Canvas& page) { page.AddLabel("text", "$5K").Group().alpha = 0; }, false},
+        {"a label that lets touches through",
+         [](Canvas& page) { page.AddLabel("text", "$5K").Group().blocksTouches = false; }, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Canvas& page = AddCanvas("page");
+        each.add(page);
+        RunFrames();
+        EXPECT_EQ(interface.Shows(kMiddle), each.shows);
+        page.Object().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(ControlsTest, APressEndsWithoutAClickWhenItsButtonGoes) {
     Button& button = AddCounted(canvas);
     Down(kMiddle);

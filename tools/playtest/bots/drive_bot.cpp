@@ -168,7 +168,7 @@ Ref<PlayerController> StartRun(Driver& driver, Vec2 finger) {
     const Vec2 pixel = Vec2(finger.x, 1 - finger.y) * Service<Screen>().Size();
     for (double waited = 0; waited < kPatienceSeconds; waited += driver.FrameSeconds()) {
         if (driver.IsFingerDown()) driver.Up();
-        if (!RunnerBeforeTheFinish() || Service<Interface>().Blocks(pixel)) {
+        if (!RunnerBeforeTheFinish() || Service<Interface>().Shows(pixel)) {
             driver.RunFrame();
             continue;
         }

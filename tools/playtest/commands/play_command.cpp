@@ -72,7 +72,7 @@ private:
     }
 
     static bool IsRoadOpen() {
-        return !Runtime::Current().IsCovered() && !Service<Interface>().Blocks(Driver::ToPixel(kOpenRoad));
+        return !Runtime::Current().IsCovered() && !Service<Interface>().Shows(Driver::ToPixel(kOpenRoad));
     }
 
     void Drive() {

@@ -60,7 +60,7 @@ void PlayerController::OnFrame() {
 bool PlayerController::AcceptsTouch() {
     if (SkipItTutorial::isSkipItTutorialActive) return false;
     if (Hub().uiManager->showroomTimeStarted || Hub().interIsInProgress) return false;
-    return !Service<Interface>().Blocks(Service<Input>().PointerPosition());
+    return !Service<Interface>().Shows(Service<Input>().PointerPosition());
 }
 
 void PlayerController::OnTouchBegan(TouchInput) {
