@@ -17,10 +17,14 @@ void AddArrows(ShowroomTutorialController& tutorial, Widget& rows) {
     AddTutorialArrow(rows.AddWidget("firstRimSpot").At(Anchor::Left, 142, 0).Sized(150), "arrow2")
         .Into(tutorial.arrow2);
     AddTutorialArrow(*tutorial.backButton, "arrow3").Into(tutorial.arrow3);
-    // There is no room above the close button, and the counters stand at its right, so this one points up at it.
+    // There is no room above the close button, the counters stand at its right and the car's card below it. So this
+    // one points up at it from the strip that the card leaves at the screen's left, 45 units on the narrowest screen.
+    // The holder is turned round, so its right is the screen's left.
+    constexpr float kStrip = 45, kSize = 44;
     Widget& turned = tutorial.closeButton->AddWidget("turned");
     turned.Object().SetLocalEuler({0, 0, 180});
-    AddTutorialArrow(turned, "arrow4").Into(tutorial.arrow4);
+    Widget& arrow = AddTutorialArrow(turned, "arrow4", 2, kSize).Into(tutorial.arrow4);
+    arrow.SetAnchoredX(tutorial.closeButton->AnchoredPosition().x - kStrip / 2);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ using ::testing::ElementsAre;
 class ShowroomTutorial : public Testing::PanelsScenario {
 protected:
     void BeginUntaught(const Cars& cars) {
-        Begin(cars, 100'000);
+        Begin(cars, 100'000, R"("ENABLE_CAR_STATS": true,)");
         Do("set ShowroomTutorialCompleted null");
         Enter();
     }
@@ -27,20 +27,20 @@ protected:
              {"selectRimButton", "rimButtonList", "backButton", "closeCustomizationButton"}) {
             const std::string arrow = fmt::format("arrow{}", ++step);
             EXPECT_TRUE(IsVisible(arrow)) << button;
-            ExpectClearOfTheCounters(arrow);
+            ExpectClearOfWhatStaysInView(arrow);
             EXPECT_THAT(Pressable(), ElementsAre(button));
             Do("tap " + button);
             Do("wait 1");
         }
     }
 
-    // The money, garage-value and ticket counters stay in view over the car view.
-    void ExpectClearOfTheCounters(const std::string& arrow) {
+    // The money, garage-value and ticket counters stay in view over the car view, and so does the car's card.
+    void ExpectClearOfWhatStaysInView(const std::string& arrow) {
         const Engine::Vec4 a = Widgets(arrow).at(0).Get<Engine::Vec4>("rect");
-        for (const char* counter : {"moneyCounter", "networthCounter", "ticketCounter"}) {
-            const Engine::Vec4 c = Widgets(counter).at(0).Get<Engine::Vec4>("rect");
+        for (const char* other : {"moneyCounter", "networthCounter", "ticketCounter", "showroomIdCard"}) {
+            const Engine::Vec4 c = Widgets(other).at(0).Get<Engine::Vec4>("rect");
             const bool apart = a.x + a.z <= c.x || c.x + c.z <= a.x || a.y + a.w <= c.y || c.y + c.w <= a.y;
-            EXPECT_TRUE(apart) << arrow << " covers " << counter;
+            EXPECT_TRUE(apart) << arrow << " meets " << other;
         }
     }
 
