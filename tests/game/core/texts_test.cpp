@@ -45,6 +45,23 @@ TEST_F(Texts, FallBackOnEnglishAndThenOnTheKey) {
                 ElementsAre("Language Japanese not found. Falling back to default language: English"));
 }
 
+TEST_F(Texts, PlacesAreWrittenAsEachLanguageWritesOrdinals) {
+    const int places[] = {1, 2, 3, 4, 10, 11, 12, 13, 21, 22, 23, 101, 111, 112};
+    const std::pair<const char*, const char*> languages[] = {
+        {"en_US", "1st 2nd 3rd 4th 10th 11th 12th 13th 21st 22nd 23rd 101st 111th 112th"},
+        {"de_DE", "1. 2. 3. 4. 10. 11. 12. 13. 21. 22. 23. 101. 111. 112."},
+        {"fr_FR", "1er 2e 3e 4e 10e 11e 12e 13e 21e 22e 23e 101e 111e 112e"},
+        {"es_ES", "1.º 2.º 3.º 4.º 10.º 11.º 12.º 13.º 21.º 22.º 23.º 101.º 111.º 112.º"},
+        {"pt_BR", "1º 2º 3º 4º 10º 11º 12º 13º 21º 22º 23º 101º 111º 112º"},
+        {"it_IT", "1º 2º 3º 4º 10º 11º 12º 13º 21º 22º 23º 101º 111º 112º"}};
+    for (const auto& [locale, ordinals] : languages) {
+        StartIn(locale, Files::ReadAsset("localization.csv"));
+        std::vector<std::string> written;
+        for (const int place : places) written.push_back(Ordinal(place));
+        EXPECT_EQ(written, Split(ordinals, ' ')) << locale;
+    }
+}
+
 TEST_F(Texts, TheShippedTableHasEachKeyOnceInEveryLanguage) {
     std::set<std::string> keys;
     for (const std::string& line : Split(Trim(Files::ReadAsset("localization.csv")), '\n')) {

@@ -60,11 +60,8 @@ TEST_F(MetaRules, SavedRacersKeepTheirOrderTheirNumberAndWhoThePlayerIs) {
     EXPECT_EQ(PlaceOfLocalPlayer(loaded), 2);
 }
 
-TEST_F(MetaRules, Ordinals) {
-    for (const char* text :
-         {"1st", "2nd", "3rd", "4th", "10th", "11th", "12th", "13th", "21st", "23rd", "101st", "112th"}) {
-        EXPECT_EQ(LeaderboardRanking::RankingToString(std::stoi(text)), text);
-    }
+// The places themselves are written as the language writes ordinals, which the texts' tests cover.
+TEST_F(MetaRules, APlaceBelowOneIsWrittenAsNothing) {
     EXPECT_EQ(LeaderboardRanking::RankingToString(0), "");
     EXPECT_THAT(TakeErrors(), ElementsAre("Ranking is 0 or negative"));
 }

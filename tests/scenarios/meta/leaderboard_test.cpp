@@ -20,12 +20,13 @@ protected:
 
     int Score() { return Saved<int>("GarageValueLeaderboard").value_or(0); }
 
-    /// The position that the player's row shows.
-    int Position() {
+    /// The position that the player's row shows, in words of the player's language.
+    std::string PositionText(const std::string& you = "You") {
         const auto names = Widgets("rankingName");
-        const auto isPlayer = [](const Engine::DataNode& name) { return name.Get<std::string>("text") == "You"; };
-        return std::stoi(Text("rankingText", static_cast<int>(std::ranges::find_if(names, isPlayer) - names.begin())));
+        const auto isPlayer = [&](const Engine::DataNode& name) { return name.Get<std::string>("text") == you; };
+        return Text("rankingText", static_cast<int>(std::ranges::find_if(names, isPlayer) - names.begin()));
     }
+    int Position() { return std::stoi(PositionText()); }
 };
 
 TEST_F(LeaderboardStep, AKeptCarMovesThePlayerWithinABoardAndTheKeepGoesOn) {
@@ -44,6 +45,18 @@ TEST_F(LeaderboardStep, AKeptCarMovesThePlayerWithinABoardAndTheKeepGoesOn) {
     Hammer("noThanksButton");
     Do("play 1");
     EXPECT_EQ(Saved<int>("LoopingLevels"), 1);
+}
+
+TEST_F(LeaderboardStep, PlacesAreWrittenInThePlayersLanguage) {
+    options = {"--locale", "de_DE"};
+    Do("tap consentAcceptButton");
+    Keep();
+    Do("wait 1");
+    EXPECT_EQ(Text("divisionName"), "NEULING");
+    EXPECT_EQ(PositionText("Du"), "20.");
+    Do("tap nextLeaderboardButton");
+    Do("wait 1");
+    EXPECT_EQ(Text("rankingText"), "1.");
 }
 
 TEST_F(LeaderboardStep, AKeptCarLiftsThePlayerUpADivisionAmongRivalsMadeAfreshFromADamagedSave) {

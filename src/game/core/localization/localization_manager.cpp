@@ -67,4 +67,12 @@ std::string Localized(std::string_view key, const std::vector<std::string>& argu
     return FillIn(LocalizationManager::Instance->GetText(key), arguments);
 }
 
+std::string Ordinal(int place) {
+    // English endings follow the last digit, except in 11 to 13; French writes 1er but 21e.
+    constexpr const char* kEndings[] = {"ORDINAL", "ORDINAL_ENDING_1", "ORDINAL_ENDING_2", "ORDINAL_ENDING_3"};
+    const bool teen = place % 100 / 10 == 1;
+    const char* key = place == 1 ? "ORDINAL_ONE" : kEndings[teen || place % 10 > 3 ? 0 : place % 10];
+    return Localized(key, {std::to_string(place)});
+}
+
 }  // namespace Game

@@ -39,5 +39,7 @@ private:
 
 /// The text of that key in the player's language, with the arguments in place of its "{0}", "{1}" and so on.
 std::string Localized(std::string_view key, const std::vector<std::string>& arguments = {});
+/// A place from 1 on, such as 12th, as the player's language writes it: 12. in German, 12e in French.
+std::string Ordinal(int place);
 
 }  // namespace Game

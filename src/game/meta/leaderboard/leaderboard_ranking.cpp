@@ -64,9 +64,7 @@ std::string LeaderboardRanking::RankingToString(int ranking) {
         Log::Error("Ranking is 0 or negative");
         return "";
     }
-    constexpr const char* kSuffixes[] = {"th", "st", "nd", "rd"};
-    const bool isRegular = ranking % 100 / 10 == 1 || ranking % 10 > 3;
-    return std::to_string(ranking) + kSuffixes[isRegular ? 0 : ranking % 10];
+    return Ordinal(ranking);
 }
 
 }  // namespace Game

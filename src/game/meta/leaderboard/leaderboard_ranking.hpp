@@ -50,7 +50,7 @@ public:
     int Score() const { return RankingData->score; }
     const std::string& Flag() const { return RankingData->flag; }
 
-    /// "1st", "12th", "23rd". Below 1 it is empty, with an error logged.
+    /// In the player's language, such as "1st", "12th" or "23rd" in English. Below 1 it is empty, with an error logged.
     static std::string RankingToString(int ranking);
 };
 
