@@ -56,7 +56,7 @@ protected:
 
 TEST_F(TicketTutorial, GivesOneTicketHasItSpentAndNeverReturns) {
     BeginPoor();
-    Run("set CurrentLevel 4; until valueTutorialArrow");
+    Run("set LoopingLevels 4; set CurrentLevel 4; until valueTutorialArrow");
     EXPECT_FALSE(IsVisible("claimGiftButton"));
     LoadLevel(6);
     EXPECT_FALSE(TouchStartsARun());
@@ -73,6 +73,12 @@ TEST_F(TicketTutorial, GivesOneTicketHasItSpentAndNeverReturns) {
     Quit();
     Do("until valueButton");
     EXPECT_FALSE(IsVisible("claimGiftButton") || IsVisible("valueTutorialArrow"));
+}
+
+TEST_F(TicketTutorial, ComesOnTheFirstLevelsOfALaterLoopThroughTheLevels) {
+    BeginPoor();
+    Run("set LoopingLevels 75; set CurrentLevel 0; until valueTutorialArrow");
+    EXPECT_TRUE(Try("until claimGiftButton 3"));
 }
 
 TEST_F(TicketTutorial, IsAbsentWhileItIsSwitchedOff) {

@@ -37,7 +37,8 @@ void SkipItTutorial::TryShowGiftPanel() {
     introductionEnabled_ = DVR::SKIPIT_INTRODUCTION_ENABLED();
     if (Hub().showroomCharReference->movementEnabled) return;
     if (!introductionEnabled_ || AlreadyIntroduced()) return;
-    if (Hub().levelManager->currentLevelIndex >= DVR::SKIPIT_INTRODUCTION_LEVEL()) step_ = Step::Gift;
+    // Counted in levels played, so that the levels of a later loop through the list are past it too.
+    if (Hub().levelManager->loopingLevelIndex >= DVR::SKIPIT_INTRODUCTION_LEVEL()) step_ = Step::Gift;
 }
 
 void SkipItTutorial::PointAt(SceneObject& arrow) const {
