@@ -30,6 +30,8 @@ using TavrinCorvel::Analytics;
 
 constexpr const char* kLevelKey = "CurrentLevel";
 constexpr const char* kLoopingKey = "LoopingLevels";
+/// 1 while the two counters are saved for a level that the game has yet to move on to.
+constexpr const char* kCountedKey = "NextLevelCounted";
 constexpr int kLevelsUnderDefaultSky = 5;
 
 }  // namespace
@@ -41,12 +43,28 @@ void LevelManager::LoadFromStart() {
     currentLevelIndex = Saved::Int(kLevelKey);
     if (currentLevelIndex >= std::ssize(levelList)) Store().SetInt(kLevelKey, currentLevelIndex = 0);
     loopingLevelIndex = Saved::Int(kLoopingKey);
+    if (Saved::Int(kCountedKey, 0, 0, 1) == 1) {
+        Store().Delete(kCountedKey);
+        // The index only wraps to 0 from the end of the list.
+        bonusOfferOnStart_ = IsBonusLevelDue(currentLevelIndex == 0 ? std::ssize(levelList) : currentLevelIndex);
+    }
     SwapIn(levelList.at(currentLevelIndex));
     Hub().OnMainScreenLoaded.Emit();
     Hub().adManager->CheckBannerLoad();
 }
 
+void LevelManager::CountLevel() {
+    if (Saved::Int(kCountedKey, 0, 0, 1) == 1) return;
+    const int next = currentLevelIndex + 1 < std::ssize(levelList) ? currentLevelIndex + 1 : 0;
+    const int looping = std::min(Saved::Int(kLoopingKey) + 1, Saved::kMostCount);
+    Store().SetInt(kLevelKey, next);
+    Store().SetInt(kLoopingKey, looping);
+    Store().SetInt(kCountedKey, 1);
+    ReportMilestone(looping);
+}
+
 void LevelManager::LoadNextLevel() {
+    CountLevel();
     TavrinCorvel::PushNotifications::EnablePushNotifications();
     Hub().ratingPanelController->CheckRatingPanelShouldBeActivated();
 
@@ -56,17 +74,15 @@ void LevelManager::LoadNextLevel() {
     Hub().showroomController->CheckPodiumStatus();
     Hub().adManager->ShowInterAd("Next_Level_Inter");
 
-    ++currentLevelIndex;
-    const int bonusFrequency = DVR::BONUS_LEVEL_FREQUENCY();
-    if (bonusFrequency != 0 && currentLevelIndex % bonusFrequency == 0) ShowBonusLevelPanel();
+    if (IsBonusLevelDue(++currentLevelIndex)) ShowBonusLevelPanel();
     if (currentLevelIndex >= std::ssize(levelList)) currentLevelIndex = 0;
-    loopingLevelIndex = std::min(Saved::Int(kLoopingKey) + 1, Saved::kMostCount);
+    loopingLevelIndex = Saved::Int(kLoopingKey);
+    // The same index as counted, unless the debug console has chosen another level since.
     Store().SetInt(kLevelKey, currentLevelIndex);
-    Store().SetInt(kLoopingKey, loopingLevelIndex);
+    Store().Delete(kCountedKey);
 
     SwapIn(levelList.at(currentLevelIndex));
     Hub().uiManager->ShowMissionOnboardingPanel();
-    ReportMilestone();
     Hub().timeRaceManager->OnLevelStarted(loopingLevelIndex + 1);
     Hub().adManager->CheckBannerLoad();
     Hub().OnMainScreenLoaded.Emit();
@@ -106,11 +122,16 @@ void LevelManager::SwapIn(const LevelTemplate& level) {
     Hub().soundManager->Play_LevelMusic();
 }
 
-void LevelManager::ReportMilestone() const {
+bool LevelManager::IsBonusLevelDue(int index) {
+    const int bonusFrequency = DVR::BONUS_LEVEL_FREQUENCY();
+    return bonusFrequency != 0 && index % bonusFrequency == 0;
+}
+
+void LevelManager::ReportMilestone(int loopingCount) {
     constexpr int kMilestones[] = {5,   10,  20,  30,  40,  50,  60,  70,  80,  90,
                                    100, 130, 160, 190, 250, 300, 400, 500, 600, 700};
-    if (std::ranges::count(kMilestones, loopingLevelIndex) == 0) return;
-    Analytics::DesignEvent(fmt::format("Level_achieved_{}", loopingLevelIndex));
+    if (std::ranges::count(kMilestones, loopingCount) == 0) return;
+    Analytics::DesignEvent(fmt::format("Level_achieved_{}", loopingCount));
 }
 
 }  // namespace Game

@@ -32,6 +32,7 @@ public:
     Ref<SceneObject> staticImageObject;
 
     Ref<Level> currentLevelReference;
+    // Each is saved as the next level's once `CountLevel` has counted the live one.
     int currentLevelIndex = 0;  ///< Into `levelList`; wraps. Saved as "CurrentLevel".
     int loopingLevelIndex = 0;  ///< Levels moved on from since the installation. Saved as "LoopingLevels".
     bool isBonusLevel = false;
@@ -41,9 +42,15 @@ public:
     /// Also keeps the level's light off the diorama.
     void SetCurrentLevel(SceneObject& level);
 
-    /// Loads the saved level.
+    /// Loads the saved level. When the game was left after a level end had counted the level before it, offers what
+    /// the move to it would have offered.
     void LoadFromStart();
+    /// Moves on to the next regular level, counting the live one unless `CountLevel` has.
     void LoadNextLevel();
+    /// Counts the live level as played, once, and saves the counters that the next level will have, so that a
+    /// restart begins there. The level end calls it as soon as the player's choice is stored; the live counters move
+    /// on with `LoadNextLevel`.
+    void CountLevel();
 
     void ShowBonusLevelPanel();
     /// Plays a bonus level drawn at random.
@@ -59,7 +66,9 @@ private:
     static void SetSky(const MaterialPtr& sky, Color fog);
     void ChooseSky() const;
     void SwapIn(const LevelTemplate& level);
-    void ReportMilestone() const;
+    /// `index` is the regular index just moved to, before it wraps.
+    static bool IsBonusLevelDue(int index);
+    static void ReportMilestone(int loopingCount);
 
     void EnterRandomBonusLevel(const char* eventName);
     void EnterBonusLevel(int index, const char* eventName);
@@ -69,6 +78,7 @@ private:
     void ActivateNoThanksButton() { noThanksButton->SetActive(true); }
 
     Ref<SceneObject> currentLevel_;
+    bool bonusOfferOnStart_ = false;  ///< Set by `LoadFromStart`; the offer waits for the panel's set-up.
 };
 
 }  // namespace Game

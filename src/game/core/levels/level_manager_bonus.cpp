@@ -35,6 +35,7 @@ void LevelManager::OnStart() {
     bonusLevelButtonWithTicket->OnClick(*this, &LevelManager::RewardBonusLevelButtonClickedWithTicket);
     noThanksButton->OnClick(*this, &LevelManager::NoThanksButtonClicked);
     freeBonusLevelButton->OnClick(*this, [this] { LoadBonusLevel(); });
+    if (std::exchange(bonusOfferOnStart_, false)) ShowBonusLevelPanel();
 }
 
 void LevelManager::ShowBonusLevelPanel() {

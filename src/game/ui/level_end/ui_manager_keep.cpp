@@ -4,6 +4,7 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
+#include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
@@ -45,8 +46,12 @@ void UIManager::KeepAnywayButtonCliked() {
 void UIManager::SendCarToShowroom(const char* eventName) {
     Hub().soundManager->Play_CarLeave();
     Hub().economyManager->KeepCar(WonWorth());
-    // With its worth, not on its arrival: the player may close the game in between, at the leaderboard.
+    // With its worth, not on its arrival, and the level is then behind the player: they may close the game in
+    // between, at the leaderboard.
     Hub().showroomController->StoreNewCar();
+    Hub().levelManager->CountLevel();
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::KeepCar);
+    Hub().dailyMissionManager->ProgressHardMission(1, DailyMissionType::KeepCar);
     Hub().hapticManager->SendHapticFeedback(HapticStyle::Medium);
     WonCar().RotateToInitial();
     DisableSellAndKeepCanvas();
@@ -63,9 +68,6 @@ void UIManager::KeepOperations() {
     Log::Info("<color=red>KEEP OPERATIONS</color>");
     LiveLevel().DisableSellAndKeepCamera();
     Hub().showroomController->SaveNewCarToShowroom();
-
-    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::KeepCar);
-    Hub().dailyMissionManager->ProgressHardMission(1, DailyMissionType::KeepCar);
 }
 
 void UIManager::EnableWalkAroundCanvas() {

@@ -4,6 +4,7 @@
 #include "game/core/ads/ad_manager.hpp"
 #include "game/core/ads/ticket_or_video.hpp"
 #include "game/core/economy/economy_manager.hpp"
+#include "game/core/levels/level_manager.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/meta/diorama/diorama_manager.hpp"
 #include "game/ui/level_end/eol_wheel_alternative.hpp"
@@ -32,7 +33,6 @@ void UIManager::SellButtonClicked() {
     EnableSpinWheelUI();
     wheelOfFortuneScript->ResetSpinning();
     currentCarValueText->SetText(EconomyManager::GetFormattedString(WonWorth()));
-    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::SellCar);
 }
 
 void UIManager::EnableSpinWheelUI() {
@@ -90,6 +90,9 @@ void UIManager::CompleteSale(float amount, const char* eventName, float secondsT
     EOLWheelUI->SetActive(false);
     DisableSellAndKeepCanvas();
     Pay(amount, eventName);
+    // The sale is stored, so the level is behind the player, who may close the game before the next one shows.
+    Hub().levelManager->CountLevel();
+    Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::SellCar);
     earnedText->SetText("+" + MoneyFormatter::Format(amount));
     sellCanvasGroup->SetActive(true);
     ScreenFades::SetShown(*sellCanvasGroup, true);
