@@ -56,9 +56,7 @@ protected:
     }
 
     /// What the choice stored, which a restart must leave as it is.
-    std::string Stored() {
-        return fmt::format("{} {} {}", Money(), Saved<float>("NetWorth").value_or(0), CarsOwned());
-    }
+    std::string Stored() { return fmt::format("{} {} {}", Money(), Saved<float>("NetWorth").value_or(0), CarsOwned()); }
 
     void Leave(bool killed) { killed ? Kill() : Quit(); }
 };
@@ -127,6 +125,7 @@ TEST_F(SettledLevel, ARestartOffersTheBonusLevelThatTheNextButtonWouldHave) {
     Quit();
     EXPECT_EQ(Level(), "LEVEL 6 5 5");
     EXPECT_TRUE(IsVisible("freeBonusLevelButton"));
+    EXPECT_THAT(Events(), ::testing::Contains("Level_achieved_5"));
     Do("tap freeBonusLevelButton");
     Do("play 1 sell");
     EXPECT_EQ(Level(), "LEVEL 7 6 6");

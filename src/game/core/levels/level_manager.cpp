@@ -44,7 +44,9 @@ void LevelManager::LoadFromStart() {
     if (currentLevelIndex >= std::ssize(levelList)) Store().SetInt(kLevelKey, currentLevelIndex = 0);
     loopingLevelIndex = Saved::Int(kLoopingKey);
     if (Saved::Int(kCountedKey, 0, 0, 1) == 1) {
+        // The game was left after a level end had counted the level before this one.
         Store().Delete(kCountedKey);
+        ReportMilestone();
         // The index only wraps to 0 from the end of the list.
         bonusOfferOnStart_ = IsBonusLevelDue(currentLevelIndex == 0 ? std::ssize(levelList) : currentLevelIndex);
     }
@@ -60,7 +62,6 @@ void LevelManager::CountLevel() {
     Store().SetInt(kLevelKey, next);
     Store().SetInt(kLoopingKey, looping);
     Store().SetInt(kCountedKey, 1);
-    ReportMilestone(looping);
 }
 
 void LevelManager::LoadNextLevel() {
@@ -83,6 +84,7 @@ void LevelManager::LoadNextLevel() {
 
     SwapIn(levelList.at(currentLevelIndex));
     Hub().uiManager->ShowMissionOnboardingPanel();
+    ReportMilestone();
     Hub().timeRaceManager->OnLevelStarted(loopingLevelIndex + 1);
     Hub().adManager->CheckBannerLoad();
     Hub().OnMainScreenLoaded.Emit();
@@ -127,11 +129,11 @@ bool LevelManager::IsBonusLevelDue(int index) {
     return bonusFrequency != 0 && index % bonusFrequency == 0;
 }
 
-void LevelManager::ReportMilestone(int loopingCount) {
+void LevelManager::ReportMilestone() const {
     constexpr int kMilestones[] = {5,   10,  20,  30,  40,  50,  60,  70,  80,  90,
                                    100, 130, 160, 190, 250, 300, 400, 500, 600, 700};
-    if (std::ranges::count(kMilestones, loopingCount) == 0) return;
-    Analytics::DesignEvent(fmt::format("Level_achieved_{}", loopingCount));
+    if (std::ranges::count(kMilestones, loopingLevelIndex) == 0) return;
+    Analytics::DesignEvent(fmt::format("Level_achieved_{}", loopingLevelIndex));
 }
 
 }  // namespace Game

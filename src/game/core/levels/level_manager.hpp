@@ -42,8 +42,8 @@ public:
     /// Also keeps the level's light off the diorama.
     void SetCurrentLevel(SceneObject& level);
 
-    /// Loads the saved level. When the game was left after a level end had counted the level before it, offers what
-    /// the move to it would have offered.
+    /// Loads the saved level. When the game was left after a level end had counted the level before it, also does
+    /// what the move to it would have done for the player: the milestone, and the bonus offer.
     void LoadFromStart();
     /// Moves on to the next regular level, counting the live one unless `CountLevel` has.
     void LoadNextLevel();
@@ -68,7 +68,7 @@ private:
     void SwapIn(const LevelTemplate& level);
     /// `index` is the regular index just moved to, before it wraps.
     static bool IsBonusLevelDue(int index);
-    static void ReportMilestone(int loopingCount);
+    void ReportMilestone() const;
 
     void EnterRandomBonusLevel(const char* eventName);
     void EnterBonusLevel(int index, const char* eventName);
