@@ -204,6 +204,8 @@ private:
     void NoThanksSellButtonClicked();
     void CompleteSale(float amount, const char* eventName, float secondsToNextLevel);
     void Pay(float amount, const char* eventName);
+    /// The current diorama has a step or a reward left, which a sale leads to.
+    static bool HasDioramaStep();
     void LateActivateNextLevelButton();
     Routine DioramaRoutine();
     void ClearLevelEnd();

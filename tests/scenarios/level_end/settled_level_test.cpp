@@ -1,5 +1,8 @@
 // Once the player has kept or sold the won car, the level is behind them, whenever they leave the game.
 
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/files.hpp"
 #include "engine/text/strings.hpp"
 #include "scenarios/level_end/level_end_scenario.hpp"
 
@@ -59,6 +62,16 @@ protected:
     std::string Stored() { return fmt::format("{} {} {}", Money(), Saved<float>("NetWorth").value_or(0), CarsOwned()); }
 
     void Leave(bool killed) { killed ? Kill() : Quit(); }
+
+    /// An integer of the meta-games' save file, 0 when absent.
+    int MetaSaved(const std::string& key) const {
+        const auto table =
+            nlohmann::json::parse(Engine::Files::Read(dataDirectory.Path() / "game_data.json"))["intData"];
+        for (std::size_t i = 0; i < table["keys"].size(); ++i) {
+            if (table["keys"][i] == key) return table["values"][i];
+        }
+        return 0;
+    }
 };
 
 class SettledEnding : public SettledLevel, public ::testing::WithParamInterface<Ending> {};
@@ -104,6 +117,21 @@ TEST_F(SettledLevel, ChestsAndASalePayOnceAcrossAQuit) {
     EXPECT_EQ(Level(), "LEVEL 2 1 1");
     EXPECT_EQ(Money(), money);
     EXPECT_EQ(Saved<int>("ChestKeyCount"), 0);
+}
+
+TEST_F(SettledLevel, ASaleGivesItsFreeDioramaStepThoughTheGameIsQuitAtOnce) {
+    std::string dioramas;
+    for (const char* name : {"Forest", "Desert", "Island"}) {
+        dioramas += fmt::format(R"({}{{"dioramaName": "{}", "levelCosts": [10, 20, 30], "levelSteps": [1, 1, 1],
+            "levelRewards": [250, 0, 750]}})",
+                                dioramas.empty() ? "" : ",", name);
+    }
+    Configure(fmt::format(R"({{"DIORAMA_START_LEVEL": 1, "DIORAMA_SIZE_AND_ORDER": {{"dioramas": [{}]}}}})", dioramas));
+    DriveToCar();
+    Run("tap sellButton; until spinNoThanksButton 2; tap spinNoThanksButton");
+    Quit();
+    EXPECT_EQ(MetaSaved("Diorama_BuildPoints"), 10);
+    EXPECT_EQ(Level(), "LEVEL 2 1 1");
 }
 
 TEST_F(SettledLevel, TheKeepOfABonusLevelAfterItsRaceIsBehindARestart) {

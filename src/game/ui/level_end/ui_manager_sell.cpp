@@ -93,6 +93,9 @@ void UIManager::CompleteSale(float amount, const char* eventName, float secondsT
     // The sale is stored, so the level is behind the player, who may close the game before the next one shows.
     Hub().levelManager->CountLevel();
     Hub().dailyMissionManager->ProgressRunnerMission(1, DailyMissionType::SellCar);
+    if (HasDioramaStep() && DioramaManager::Instance->Mode() == DioramaManager::DioramaMode::Free) {
+        DioramaManager::Instance->GiveNextBuildPointsForFreeDiorama();
+    }
     earnedText->SetText("+" + MoneyFormatter::Format(amount));
     sellCanvasGroup->SetActive(true);
     ScreenFades::SetShown(*sellCanvasGroup, true);
@@ -110,16 +113,17 @@ void UIManager::Pay(float amount, const char* eventName) {
     BurstMoney();
 }
 
+bool UIManager::HasDioramaStep() {
+    return !DioramaManager::Instance->CurrentDiorama().IsCompleted() || DioramaManager::HasUnclaimedReward();
+}
+
 void UIManager::LateActivateNextLevelButton() {
     sellScreenNextLevelButton->SetActive(false);
-    DioramaManager& dioramas = *DioramaManager::Instance;
-    const bool unfinished = !dioramas.CurrentDiorama().IsCompleted() || DioramaManager::HasUnclaimedReward();
-    if (std::exchange(isSellingCar_, false) && unfinished) {
-        if (dioramas.Mode() == DioramaManager::DioramaMode::ProgressOnOpen) {
-            StartRoutine(DioramaRoutine());
-            return;
-        }
-        dioramas.GiveNextBuildPointsForFreeDiorama();
+    // A free diorama has had its points with the sale.
+    const bool showDiorama = DioramaManager::Instance->Mode() == DioramaManager::DioramaMode::ProgressOnOpen;
+    if (std::exchange(isSellingCar_, false) && showDiorama && HasDioramaStep()) {
+        StartRoutine(DioramaRoutine());
+        return;
     }
     NextButtonClicked();
 }
