@@ -146,12 +146,15 @@ TEST_F(SettledLevel, TheKeepOfABonusLevelAfterItsRaceIsBehindARestart) {
     EXPECT_EQ(CarsOwned(), 1);
 }
 
-TEST_F(SettledLevel, ARestartOffersTheBonusLevelThatTheNextButtonWouldHave) {
+TEST_F(SettledLevel, ARestartShowsWhatTheNextButtonWouldHave) {
+    Configure(R"({"ENABLE_DAILY_MISSION": true, "DAILY_MISSION_ONBOARDING_LEVEL": 5})");
     Run("set CurrentLevel 4; set LoopingLevels 4");
     DriveToCar();
     Run("tap sellButton; until spinNoThanksButton 2; tap spinNoThanksButton");
     Quit();
     EXPECT_EQ(Level(), "LEVEL 6 5 5");
+    Do("tap goSeeButton");
+    Do("tap closeButton");
     EXPECT_TRUE(IsVisible("freeBonusLevelButton"));
     EXPECT_THAT(Events(), ::testing::Contains("Level_achieved_5"));
     Do("tap freeBonusLevelButton");

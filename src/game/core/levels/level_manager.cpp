@@ -44,15 +44,19 @@ void LevelManager::LoadFromStart() {
     if (currentLevelIndex >= std::ssize(levelList)) Store().SetInt(kLevelKey, currentLevelIndex = 0);
     loopingLevelIndex = Saved::Int(kLoopingKey);
     if (Saved::Int(kCountedKey, 0, 0, 1) == 1) {
-        // The game was left after a level end had counted the level before this one.
         Store().Delete(kCountedKey);
-        ReportMilestone();
-        // The index only wraps to 0 from the end of the list.
-        bonusOfferOnStart_ = IsBonusLevelDue(currentLevelIndex == 0 ? std::ssize(levelList) : currentLevelIndex);
+        movedOnWhileAway_ = true;
     }
     SwapIn(levelList.at(currentLevelIndex));
     Hub().OnMainScreenLoaded.Emit();
     Hub().adManager->CheckBannerLoad();
+}
+
+void LevelManager::CatchUpWithMove() {
+    // The index only wraps to 0 from the end of the list.
+    if (IsBonusLevelDue(currentLevelIndex == 0 ? std::ssize(levelList) : currentLevelIndex)) ShowBonusLevelPanel();
+    Hub().uiManager->ShowMissionOnboardingPanel();
+    ReportMilestone();
 }
 
 void LevelManager::CountLevel() {

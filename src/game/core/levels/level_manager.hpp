@@ -42,8 +42,8 @@ public:
     /// Also keeps the level's light off the diorama.
     void SetCurrentLevel(SceneObject& level);
 
-    /// Loads the saved level. When the game was left after a level end had counted the level before it, also does
-    /// what the move to it would have done for the player: the milestone, and the bonus offer.
+    /// Loads the saved level. When the game was left after a level end had counted the level before it, the first
+    /// frame then shows what the move to it would have shown.
     void LoadFromStart();
     /// Moves on to the next regular level, counting the live one unless `CountLevel` has.
     void LoadNextLevel();
@@ -69,6 +69,8 @@ private:
     /// `index` is the regular index just moved to, before it wraps.
     static bool IsBonusLevelDue(int index);
     void ReportMilestone() const;
+    /// The bonus offer, the missions' introduction and the milestone of a move made while the game was closed.
+    void CatchUpWithMove();
 
     void EnterRandomBonusLevel(const char* eventName);
     void EnterBonusLevel(int index, const char* eventName);
@@ -78,7 +80,7 @@ private:
     void ActivateNoThanksButton() { noThanksButton->SetActive(true); }
 
     Ref<SceneObject> currentLevel_;
-    bool bonusOfferOnStart_ = false;  ///< Set by `LoadFromStart`; the offer waits for the panel's set-up.
+    bool movedOnWhileAway_ = false;  ///< Set by `LoadFromStart` for `OnStart`.
 };
 
 }  // namespace Game

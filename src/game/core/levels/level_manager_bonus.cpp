@@ -35,7 +35,8 @@ void LevelManager::OnStart() {
     bonusLevelButtonWithTicket->OnClick(*this, &LevelManager::RewardBonusLevelButtonClickedWithTicket);
     noThanksButton->OnClick(*this, &LevelManager::NoThanksButtonClicked);
     freeBonusLevelButton->OnClick(*this, [this] { LoadBonusLevel(); });
-    if (std::exchange(bonusOfferOnStart_, false)) ShowBonusLevelPanel();
+    // After every panel has set itself up.
+    if (std::exchange(movedOnWhileAway_, false)) Invoke(&LevelManager::CatchUpWithMove, 0);
 }
 
 void LevelManager::ShowBonusLevelPanel() {
