@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/async/workers.hpp"
 #include "engine/storage/background_file.hpp"
@@ -11,6 +13,8 @@
 #include "engine/storage/key_value_store.hpp"
 #include "engine/storage/stored_arrays.hpp"
 #include "support/engine_test.hpp"
+#include "support/full_disk.hpp"
+#include "support/not_a_file.hpp"
 
 namespace {
 
@@ -20,20 +24,15 @@ using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 using Storage = Testing::EngineTest;
 
-/// Makes every write beyond a file's first bytes fail, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{8, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
+/// The error that the operation throws, if any.
+std::error_code CodeOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::filesystem::filesystem_error& error) {
+        return error.code();
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_{};
-};
+    return {};
+}
 
 TEST_F(Storage, AKillKeepsFinishedFramesAndLosesTheLastOneWhole) {
     runtime.reset();
@@ -181,7 +180,7 @@ TEST_F(Storage, AFullDiskKeepsTheEarlierDataAndIsTriedAgain) {
     const auto file = dataDirectory.Path() / "save.json";
     Files::Replace(file, "earlier");
     {
-        const FullDisk full;
+        const Testing::FullDisk full;
         EXPECT_THROW(Files::Replace(file, std::string(100, 'x')), std::filesystem::filesystem_error);
         Store().SetInt("Level", 2);
         RunFrames(3);
@@ -190,6 +189,36 @@ TEST_F(Storage, AFullDiskKeepsTheEarlierDataAndIsTriedAgain) {
     EXPECT_EQ(Files::Read(file), "earlier");
     Restart();
     EXPECT_EQ(Store().GetInt("Level"), 2);
+}
+
+TEST_F(Storage, WhatIsNoRegularFileIsRefusedAtOnceAndLeftAsItIs) {
+    const auto file = dataDirectory.Path() / "save.json";
+    EXPECT_EQ(CodeOf([&] { Files::Read(file); }), std::errc::no_such_file_or_directory);
+    for (const Testing::NotAFile::Kind kind : Testing::NotAFile::kKinds) {
+        const Testing::NotAFile inTheWay(file, kind);
+        const std::error_code read = CodeOf([&] { Files::Read(file); });
+        EXPECT_TRUE(read && read != std::errc::no_such_file_or_directory) << Testing::NotAFile::Name(kind);
+        EXPECT_TRUE(CodeOf([&] { Files::Replace(file, "new"); })) << Testing::NotAFile::Name(kind);
+        EXPECT_TRUE(inTheWay.IsIntact()) << Testing::NotAFile::Name(kind);
+    }
+    // What is left at the temporary name costs at most one try, and never a wait.
+    for (const Testing::NotAFile::Kind kind : {Testing::NotAFile::Kind::Fifo, Testing::NotAFile::Kind::Device}) {
+        const Testing::NotAFile inTheWay(file.string() + ".tmp", kind);
+        CodeOf([&] { Files::Replace(file, "first try"); });
+        Files::Replace(file, Testing::NotAFile::Name(kind));
+        EXPECT_EQ(Files::Read(file), Testing::NotAFile::Name(kind));
+    }
+}
+
+TEST_F(Storage, AFileWithoutTheRightToReadItIsNeitherReadNorReplaced) {
+    const auto file = dataDirectory.Path() / "save.json";
+    Files::Replace(file, "earlier");
+    chmod(file.c_str(), 0);
+    if (geteuid() == 0) GTEST_SKIP() << "Root reads a file whatever its rights, so a refused read can't be made here";
+    EXPECT_EQ(CodeOf([&] { Files::Read(file); }), std::errc::permission_denied);
+    EXPECT_EQ(CodeOf([&] { Files::Replace(file, "new"); }), std::errc::permission_denied);
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(Files::Read(file), "earlier");
 }
 
 TEST_F(Storage, ArraysKeepTheirTextForms) {
