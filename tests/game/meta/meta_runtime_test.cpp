@@ -9,6 +9,7 @@
 #include "game/meta/runtime/wallet.hpp"
 #include "sdk/services/analytics/analytics_event_tracker.hpp"
 #include "support/engine_test.hpp"
+#include "support/not_a_file.hpp"
 
 namespace Game {
 namespace {
@@ -73,15 +74,32 @@ TEST_F(GameSaveTest, SetsADamagedFileAside) {
     }
 }
 
-TEST_F(GameSaveTest, TriesAFailedWriteAgainAfterTheInterval) {
+TEST_F(GameSaveTest, LeavesAFileThatCantBeReadAsItIsAndSavesNothingOverIt) {
+    for (const Testing::NotAFile::Kind kind : Testing::NotAFile::kKinds) {
+        const Testing::NotAFile inTheWay(File(), kind);
+        GameSave::Create();
+        GameSave::SetInt("k", 1);
+        RunSeconds(11);
+        runtime->SetInBackground(true);
+        runtime->SetInBackground(false);
+        EXPECT_FALSE(GameSave::HasKey("absent"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't be read"))) << Testing::NotAFile::Name(kind);
+        EXPECT_TRUE(inTheWay.IsIntact()) << Testing::NotAFile::Name(kind);
+        EXPECT_FALSE(std::filesystem::exists(File().string() + ".damaged")) << Testing::NotAFile::Name(kind);
+    }
+}
+
+TEST_F(GameSaveTest, TriesAFailedWriteAgainAndSaysSoOnceUntilOneSucceeds) {
     const std::filesystem::path obstacle = File().string() + ".tmp";
-    std::filesystem::create_directories(obstacle / "inside");
-    GameSave::SetInt("k", 1);
-    RunSeconds(15);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-    std::filesystem::remove_all(obstacle);
-    RunSeconds(6);
-    EXPECT_EQ(OnDisk()["intData"]["values"][0], 1);
+    for (int value : {1, 2}) {
+        std::filesystem::create_directories(obstacle / "inside");
+        GameSave::SetInt("k", value);
+        RunSeconds(35);
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        std::filesystem::remove_all(obstacle);
+        RunSeconds(6);
+        EXPECT_EQ(OnDisk()["intData"]["values"][0], value);
+    }
 }
 
 using MetaServicesTest = Testing::EngineTest;

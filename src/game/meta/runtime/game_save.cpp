@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -53,10 +55,19 @@ struct DataObject {
     JsonData<std::string> stringData;
 };
 
-DataObject Load(const std::filesystem::path& file) {
+/// None when the file is there but can't be read, which is logged: it is no damage, and is left as it is.
+std::optional<DataObject> Load(const std::filesystem::path& file) {
+    if (file.empty()) return DataObject{};
+    std::string text;
     try {
-        if (file.empty() || !std::filesystem::exists(file)) return {};
-        const DataNode root = DataNode::Parse(Files::Read(file), kFileName);
+        text = Files::Read(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return DataObject{};
+        Log::Error("The meta save can't be read, so it is left as it is and nothing is saved to it: {}", error.what());
+        return std::nullopt;
+    }
+    try {
+        const DataNode root = DataNode::Parse(text, kFileName);
         DataObject data;
         data.intData.Read(root["intData"]);
         data.floatData.Read(root["floatData"]);
@@ -65,7 +76,7 @@ DataObject Load(const std::filesystem::path& file) {
     } catch (const std::exception& error) {
         Log::Error("The meta save is damaged and is set aside: {}", error.what());
         Log::Guard([&] { Files::SetAside(file); });
-        return {};
+        return DataObject{};
     }
 }
 
@@ -77,25 +88,36 @@ std::filesystem::path FilePath() {
 
 struct SaveState {
     std::optional<DataObject> data;  ///< Loaded on first use.
+    /// The file could not be read, so what is held here is not what it holds, and must never replace it.
+    bool fileRefused = false;
     bool needsSave = false;
+    bool writeFailing = false;  ///< Since the last write that failed, none has succeeded; the next failure is no news.
     std::optional<BackgroundFile> file;  ///< Made on first save.
 };
 
 DataObject& Data() {
-    std::optional<DataObject>& data = Service<SaveState>().data;
-    if (!data) data = Load(FilePath());
-    return *data;
+    SaveState& state = Service<SaveState>();
+    if (!state.data) {
+        state.data = Load(FilePath());
+        state.fileRefused = !state.data;
+        if (state.fileRefused) state.data.emplace();
+    }
+    return *state.data;
 }
 
-/// Logs it, and leaves the changes for the next timed save.
+void WriteSucceeded() { Service<SaveState>().writeFailing = false; }
+
+/// Logs it unless the last write failed too, and leaves the changes for the next timed save.
 void WriteFailed(const std::exception& error) {
-    Log::Exception(error);
-    Service<SaveState>().needsSave = true;
+    SaveState& state = Service<SaveState>();
+    if (!std::exchange(state.writeFailing, true)) Log::Exception(error);
+    state.needsSave = true;
 }
 
 Task<> AwaitWrite(Task<> written) {
     try {
         co_await written;
+        WriteSucceeded();
     } catch (const std::exception& error) {
         WriteFailed(error);
     }
@@ -107,9 +129,11 @@ void Write(JsonData<T>& table, std::string_view key, T value) {
     Service<SaveState>().needsSave = true;
 }
 
-/// The file's text, or empty when the application has no data directory.
+/// The file's text, or empty when the application has no data directory or the file may not be written.
 std::string Serialized() {
     SaveState& state = Service<SaveState>();
+    Data();
+    if (state.fileRefused) return {};
     if (!state.file) {
         const std::filesystem::path file = FilePath();
         if (file.empty()) return {};
@@ -128,6 +152,7 @@ void GameSave::Create() {
     SaveState& state = Service<SaveState>();
     // The file object stays, so that a write still under way is never overlapped.
     state.data.reset();
+    state.fileRefused = false;
     state.needsSave = false;
     SceneObject& object = AddObject("GameSave");
     object.KeepAcrossScenes();
@@ -172,6 +197,7 @@ void GameSave::SaveAndWait() {
     if (text.empty()) return;
     try {
         Service<SaveState>().file->WriteNow(text);
+        WriteSucceeded();
     } catch (const std::exception& error) {
         WriteFailed(error);
     }

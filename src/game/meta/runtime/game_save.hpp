@@ -10,7 +10,8 @@ namespace Game {
 
 /// The meta-games' store of integers, floats and strings, kept in "game_data.json" in the data directory. It is written
 /// at most every ten seconds while something has changed, and on pause and quit. A key that it lacks is looked up in
-/// the engine's store. A damaged file is logged and set aside. Main thread only.
+/// the engine's store. A damaged file is logged and set aside; one that is there but can't be read is logged and left
+/// alone, and this store then saves nothing until it is made again. Main thread only.
 class GameSave : public Component {
 public:
     static constexpr float kAutoSaveInterval = 10;  ///< Unscaled seconds.
@@ -30,8 +31,8 @@ public:
     static void SetString(std::string_view key, std::string value);
     static void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
 
-    /// Replaces the file off the main thread, which is done in a few milliseconds. A failure is logged, and the changes
-    /// wait for the next timed save.
+    /// Replaces the file off the main thread, which is done in a few milliseconds. A failure is logged, unless the last
+    /// write failed too, and the changes wait for the next timed save.
     static void Save();
     /// Replaces the file before it returns, for when the process may end soon: going out of sight, or quitting.
     static void SaveAndWait();
