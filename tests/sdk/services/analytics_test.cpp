@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/workers.hpp"
 #include "engine/core/network.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "sdk/services/analytics/analytics_database.hpp"
@@ -15,6 +16,7 @@
 #include "sdk/services/analytics/standard_events.hpp"
 #include "sdk/services/attribution/attribution_event_counter.hpp"
 #include "sdk/services/foundation_fixture.hpp"
+#include "support/not_a_file.hpp"
 
 namespace Testing {
 namespace {
@@ -130,6 +132,41 @@ TEST_F(AnalyticsTest, TheDatabaseMigratesItsOldCopyAndOutlivesDamage) {
     Restart();
     EXPECT_EQ(Analytics::CurrentLevelId(), 2);
     EXPECT_EQ(Files::Read(DatabaseFile().string() + ".damaged"), damaged);
+}
+
+TEST_F(AnalyticsTest, TheDatabaseSetsAsideARecordOfAnotherShapeAndLeavesAloneOneThatCantBeRead) {
+    const std::string damaged = DatabaseFile().string() + ".damaged";
+    const char* shapes[] = {R"({"levels": []})",
+                            "{}",
+                            R"({"CurrentLevelId": true})",
+                            R"({"CurrentLevelId": 2.5})",
+                            R"({"RewardedAdsWatched": 1e300})",
+                            R"({"Levels": [{"LevelId": 1.5}]})",
+                            R"({"Levels": [{"Attempts": 1}]})",
+                            R"({"Levels": [{"LevelId": 1, "StartedAt": 1e20}]})"};
+    for (const char* shape : shapes) {
+        ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+        Files::Replace(DatabaseFile(), shape);
+        Restart();
+        Analytics::LevelStarted(2);
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error error populating object from json"))) << shape;
+        EXPECT_EQ(Files::Read(damaged), shape);
+        std::filesystem::remove(damaged);
+    }
+
+    ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+    std::filesystem::remove(DatabaseFile());
+    for (const NotAFile::Kind kind : NotAFile::kKinds) {
+        const NotAFile inTheWay(DatabaseFile(), kind);
+        Restart();
+        Analytics::LevelStarted(2);
+        Analytics::SetUserProperty("team", "red");
+        RunSeconds(1);
+        ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error reading from file"))) << NotAFile::Name(kind);
+        EXPECT_TRUE(inTheWay.IsIntact()) << NotAFile::Name(kind);
+        EXPECT_FALSE(std::filesystem::exists(damaged)) << NotAFile::Name(kind);
+    }
 }
 
 TEST_F(AnalyticsTest, UserPropertiesKeepToTheirLimits) {

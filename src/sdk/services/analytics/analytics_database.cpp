@@ -1,5 +1,9 @@
 #include "sdk/services/analytics/analytics_database.hpp"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include "engine/core/log.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -16,33 +20,55 @@ void LogFailure(const char* message) {
     LoggerFactory::Create<AnalyticsDatabase>()->LogError(message, std::current_exception());
 }
 
+constexpr const char* kMembers[] = {"CurrentLevelId", "Levels", "InterstitialAdsWatched", "RewardedAdsWatched",
+                                    "UserProperties"};
+
+/// A count or a time as it was written: a whole number in range, not a flag or a fraction that would pass for one.
+template <class T>
+std::optional<T> Whole(const Json& json, const char* name) {
+    const Json* member = Find(json, name);
+    if (!member) return std::nullopt;
+    // Read at full width, since a narrower read would wrap without a word.
+    bool inRange = false;
+    if (member->is_number_unsigned()) {
+        inRange = std::in_range<T>(member->get<std::uint64_t>());
+    } else if (member->is_number_integer()) {
+        inRange = std::in_range<T>(member->get<std::int64_t>());
+    }
+    if (!inRange) throw std::invalid_argument(std::string(name) + " is no whole number in range");
+    return member->get<T>();
+}
+
 LevelAnalytics ReadLevel(const Json& json) {
-    return {Value<int>(json, "Attempts").value_or(0), Value<int>(json, "PreviousWins").value_or(0),
-            Value<bool>(json, "LastTryWins").value_or(false), Value<std::int64_t>(json, "StartedAt"),
-            Value<std::int64_t>(json, "CompletedAt")};
+    return {Whole<int>(json, "Attempts").value_or(0), Whole<int>(json, "PreviousWins").value_or(0),
+            Value<bool>(json, "LastTryWins").value_or(false), Whole<std::int64_t>(json, "StartedAt"),
+            Whole<std::int64_t>(json, "CompletedAt")};
 }
 
 }  // namespace
 
 AnalyticsDatabase::AnalyticsDatabase() : file_(IFileSystem::Default(), kFilePath) {
-    if (IFileSystem::Default().FileExists(file_.Path())) {
-        LoadFile();
-    } else if (Store().HasKey(kLegacyKey)) {
-        Detach(MigrateLegacyCopy());
-    }
+    if (!LoadFile() && Store().HasKey(kLegacyKey)) Detach(MigrateLegacyCopy());
 }
 
-void AnalyticsDatabase::Save() { Write(); }
+void AnalyticsDatabase::Save() {
+    if (!fileRefused_) Write();
+}
 
-void AnalyticsDatabase::LoadFile() {
+bool AnalyticsDatabase::LoadFile() {
     std::string text;
     try {
         text = IFileSystem::Default().ReadTextFile(file_.Path(), TargetDirectory::None());
-    } catch (const FileOperationException&) {
-        return LogFailure("Error reading from file");
+    } catch (const FileOperationException& error) {
+        if (error.Error() == FileOperationError::FileNotFound) return false;
+        // Not damage: what it holds may be whole, and must outlive this run.
+        fileRefused_ = true;
+        LogFailure("Error reading from file");
+        return true;
     }
     // The next save would replace it, so the damaged text is kept beside it.
     if (!Populate(text)) Engine::Log::Guard([&] { Engine::Files::SetAside(file_.Path()); });
+    return true;
 }
 
 Task<> AnalyticsDatabase::MigrateLegacyCopy() {
@@ -58,12 +84,17 @@ Task<> AnalyticsDatabase::MigrateLegacyCopy() {
 bool AnalyticsDatabase::Populate(const std::string& text) {
     try {
         const Json json = ParseJson(text);
-        levelHistory.currentLevelId = Value<int>(json, "CurrentLevelId").value_or(0);
-        for (const Json& level : Elements(json, "Levels")) {
-            levelHistory.levels[level.at("LevelId").get<int>()] = ReadLevel(level);
+        if (std::ranges::none_of(kMembers, [&](const char* name) { return Find(json, name) != nullptr; })) {
+            throw std::invalid_argument("No member of the record is there");
         }
-        adsHistory.interstitialAdsWatched = Value<int>(json, "InterstitialAdsWatched").value_or(0);
-        adsHistory.rewardedAdsWatched = Value<int>(json, "RewardedAdsWatched").value_or(0);
+        levelHistory.currentLevelId = Whole<int>(json, "CurrentLevelId").value_or(0);
+        for (const Json& level : Elements(json, "Levels")) {
+            const std::optional<int> levelId = Whole<int>(level, "LevelId");
+            if (!levelId) throw std::invalid_argument("A level has no LevelId");
+            levelHistory.levels[*levelId] = ReadLevel(level);
+        }
+        adsHistory.interstitialAdsWatched = Whole<int>(json, "InterstitialAdsWatched").value_or(0);
+        adsHistory.rewardedAdsWatched = Whole<int>(json, "RewardedAdsWatched").value_or(0);
         if (const Json* properties = Find(json, "UserProperties")) properties->get_to(userProperties.values);
         return true;
     } catch (const std::exception&) {
@@ -94,9 +125,10 @@ Task<bool> AnalyticsDatabase::Write() {
     try {
         const Task<> write = file_.Write(Serialize());
         co_await write;
+        writeFailing_ = false;
         co_return true;
     } catch (const std::exception&) {
-        LogFailure("Error saving AnalyticsDatabase");
+        if (!std::exchange(writeFailing_, true)) LogFailure("Error saving AnalyticsDatabase");
     }
     co_return false;
 }

@@ -35,8 +35,9 @@ struct AdsHistory {
     int rewardedAdsWatched = 0;
 };
 
-/// The history that events are stamped with. It loads itself when made; a file that is damaged is logged, set aside
-/// and started afresh. Main thread only.
+/// The history that events are stamped with. It loads itself when made; a file that is damaged, or holds a record of
+/// another shape, is logged, set aside and started afresh. A file that is there but can't be read is logged and left
+/// alone: this history then starts afresh and is never saved. Main thread only.
 class AnalyticsDatabase {
 public:
     static constexpr const char* kFilePath = "Analytics/analytics-database.json";
@@ -45,7 +46,7 @@ public:
 
     AnalyticsDatabase();
 
-    /// Writes the file in the background; a failure is logged.
+    /// Writes the file in the background; a failure is logged, unless the last write failed too.
     void Save();
 
     LevelHistory levelHistory;
@@ -53,7 +54,8 @@ public:
     AnalyticsProperties userProperties;
 
 private:
-    void LoadFile();
+    /// False when there is no file.
+    bool LoadFile();
     /// False, with the failure logged, when the text is damaged; what was read before the damage is kept.
     bool Populate(const std::string& text);
     std::string Serialize() const;
@@ -62,6 +64,8 @@ private:
     Engine::Task<> MigrateLegacyCopy();
 
     Tavrin::BackgroundFile file_;
+    bool fileRefused_ = false;  ///< It could not be read, so what is held here must never replace it.
+    bool writeFailing_ = false;
 };
 
 }  // namespace ZizudaRovaz::TavrinCorvel
