@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/network.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/text/strings.hpp"
@@ -13,6 +16,7 @@
 #include "sdk/services/foundation/reflection_utility.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 #include "sdk/services/server_fixture.hpp"
+#include "support/full_disk.hpp"
 
 namespace Testing {
 namespace {
@@ -63,6 +67,15 @@ protected:
         for (const std::string& line : Split(Files::Read(File(number)), '\n')) {
             if (!line.empty()) names.push_back(Json::parse(line)["EventName"]);
         }
+        return names;
+    }
+    /// The names of the stored files, in order.
+    Names Listing() const {
+        Names names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
         return names;
     }
     static void AwaitDisk() { ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30))); }
@@ -144,8 +157,8 @@ TEST_F(AnalyticsBackendTest, AnOutageFillsNumberedFilesAndTheNextSuccessEmptiesT
 
 TEST_F(AnalyticsBackendTest, TheStoredRunStopsAtANetworkFailureAndKeepsTheRest) {
     StartQuietly();
-    Files::Replace(File(1),
-                   Line("Sent") + Line("Torn").substr(0, 90) + "\n" + Line("Refused") + Line("Held") + Line("Next"));
+    const std::string torn = Line("Torn").substr(0, 90) + "\n";
+    Files::Replace(File(1), Line("Sent") + torn + Line("Refused") + Line("Held") + Line("Next"));
     server.Answer({{200}, {200}, {400}, {.fault = Fault::CutShort}});
     Analytics::DesignEvent("Live");
     AwaitEvent("Held");
@@ -153,6 +166,7 @@ TEST_F(AnalyticsBackendTest, TheStoredRunStopsAtANetworkFailureAndKeepsTheRest) 
     AwaitDisk();
     EXPECT_THAT(server.Requests(), SizeIs(4));
     EXPECT_THAT(StoredIn(1), ElementsAre("Held", "Next"));
+    EXPECT_EQ(Files::Read(File(1).string() + ".damaged"), torn);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Unable to track event Refused. ")));
     EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Skipped 1 damaged line"),
                                             "Unable to track event Held because of a network failure. No connection"));
@@ -190,10 +204,9 @@ TEST_F(AnalyticsBackendTest, ADiskThatRefusesIsToldApartFromAFullStorageOrATaken
     EventStorage storage(Tavrin::IFileSystem::Default());
     storage.Write({SystemAnalyticsEvent("A", {})});
     storage.WriteNow(EventList(2));
-    const auto cannotOpen = StartsWith("Failed to open file writer. Reason: FileOperationException ");
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(cannotOpen, "Failed events storage is closed. 1 event will be lost!", cannotOpen,
-                            "File writer failed to open, if the session terminates 2 events will be lost."));
+    // Said once: no line has been written since.
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to open file writer. Reason: FileOperationException "),
+                                          "Failed events storage is closed. 1 event will be lost!"));
 
     // A name that something else has taken is only passed over.
     std::filesystem::remove(Folder());
@@ -202,6 +215,56 @@ TEST_F(AnalyticsBackendTest, ADiskThatRefusesIsToldApartFromAFullStorageOrATaken
     another.WriteNow({SystemAnalyticsEvent("Kept", {})});
     EXPECT_THAT(StoredIn(2), ElementsAre("Kept"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(AnalyticsBackendTest, AFullDiskLeavesNoFileSaysSoOnceAndSavingAndSendingResumeWithRoom) {
+    StartQuietly();
+    Service<Network>().forced = false;
+    const auto storeWhileFull = [&](const char* name) {
+        const FullDisk full;
+        for (int i = 0; i < 5; ++i) {
+            Analytics::DesignEvent(name);
+            RunFrames(3);
+            AwaitDisk();
+        }
+    };
+    const char* lost[] = {"Lost", "LostAgain"};
+    for (int round = 0; round < 2; ++round) {
+        storeWhileFull(lost[round]);
+        EXPECT_EQ(Listing(), round == 0 ? Names() : Names{"events_1.json"});
+        // Said again only because a line was written in between.
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(fmt::format("Cannot write event {} to disk. ", lost[round])),
+                                              "Failed events storage is closed. 1 event will be lost!"));
+        Analytics::DesignEvent("Kept");
+        RunFrames(3);
+        AwaitDisk();
+        EXPECT_THAT(StoredIn(round + 1), ElementsAre("Kept"));
+    }
+
+    Service<Network>().forced = true;
+    Analytics::DesignEvent("Online");
+    ASSERT_TRUE(RunUntil([&] { return is_empty(Folder()); }, 60));
+    EXPECT_THAT(Received("Kept"), SizeIs(2));
+    EXPECT_THAT(Received("Lost"), IsEmpty());
+}
+
+TEST_F(AnalyticsBackendTest, AStoredFileThatCantBeReadIsPassedOverAndLeftAsItIs) {
+    StartQuietly();
+    Files::Replace(File(1), Line("Unread"));
+    Files::Replace(File(2), Line("Read"));
+    chmod(File(1).c_str(), 0);
+    if (geteuid() == 0) GTEST_SKIP() << "Root reads a file whatever its rights, so a refused read can't be made here";
+    for (const char* live : {"Live", "Again"}) {
+        Analytics::DesignEvent(live);
+        AwaitEvent(live);
+        RunSeconds(2);
+        AwaitDisk();
+    }
+    EXPECT_THAT(Received("Read"), SizeIs(1));
+    EXPECT_FALSE(exists(File(2)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Cannot read stored events, which are left where they are.")));
+    chmod(File(1).c_str(), 0600);
+    EXPECT_THAT(StoredIn(1), ElementsAre("Unread"));
 }
 
 TEST_F(AnalyticsBackendTest, FiveEventsFlyAtOnceAndQuittingStoresThemWithTheRest) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/files.hpp"
 #include "engine/text/strings.hpp"
 #include "sdk/services/foundation/exception_text.hpp"
 
@@ -42,9 +43,16 @@ void EventStorage::WriteNow(EventList events) {
 
 Task<std::optional<StoredFile>> EventStorage::ReadNext() {
     return disk_.Run([this]() -> std::optional<StoredFile> {
-        const std::optional<std::string> file = FileForReading();
-        if (!file) return std::nullopt;
-        return StoredFile{*file, Parse(*file)};
+        while (const std::optional<std::string> file = FileForReading()) {
+            try {
+                return StoredFile{*file, Parse(*file)};
+            } catch (const FileOperationException& error) {
+                // Not damage: what it holds may be whole, so it stays, and is passed over until the next start.
+                unreadable_.insert(*file);
+                logger_->LogError("Cannot read stored events, which are left where they are. " + TypeAndMessage(error));
+            }
+        }
+        return std::nullopt;
     });
 }
 
@@ -58,46 +66,65 @@ Task<> EventStorage::KeepOnly(StoredFile remainder) {
 }
 
 std::size_t EventStorage::Append(std::span<const RuntimeAnalyticsEvent> events) {
+    std::string failure;
+    std::size_t written = 0;
     try {
-        for (; !events.empty(); events = events.subspan(1)) {
-            // Being full was reported once, and is no news with each further event.
-            if ((!writer_ || spaceLeft_ == 0) && !OpenWriter()) return isFull_ ? 0 : events.size();
-            WriteLine(events.front());
+        for (; written < events.size(); ++written) {
+            if (!writer_ || spaceLeft_ == 0) {
+                failure = OpenWriter();
+                if (!writer_) break;
+            }
+            failure = WriteLine(events[written]);
+            if (!failure.empty()) break;
+            failing_ = false;
         }
     } catch (const std::exception&) {
         logger_->LogError("Error while writing events to disk. ", std::current_exception());
+        return 0;
     }
-    return 0;
+    // A disk that stays full would say the same for every event.
+    if (failure.empty() || std::exchange(failing_, true)) return 0;
+    logger_->LogError(failure);
+    return events.size() - written;
 }
 
-void EventStorage::WriteLine(const RuntimeAnalyticsEvent& event) {
+std::string EventStorage::WriteLine(const RuntimeAnalyticsEvent& event) {
     try {
         writer_->Write(event.ToStoredLine() + '\n');
         --spaceLeft_;
+        return {};
     } catch (const std::exception& error) {
-        logger_->LogError(fmt::format("Cannot write event {} to disk. {}", event.eventName, TypeAndMessage(error)));
-        // Part of the line may be in the file, and would take the next one with it.
+        const bool holdsNothing = spaceLeft_ == kStorageFileSize;
+        // The writer takes back what it wrote of the line, if it can; if not, a torn line would take the next one with
+        // it, so the file is left with its whole lines.
         CloseWriter();
+        if (holdsNothing) {
+            try {
+                fileSystem_.DeleteFile(writerPath_);
+            } catch (const FileOperationException&) {
+                // An empty file holds up nothing: it is read as no events, and deleted.
+            }
+        }
+        return fmt::format("Cannot write event {} to disk. {}", event.eventName, TypeAndMessage(error));
     }
 }
 
-bool EventStorage::OpenWriter() {
+std::string EventStorage::OpenWriter() {
     CloseWriter();
     const std::optional<std::string> file = UnusedFile();
     const bool wasFull = std::exchange(isFull_, !file);
     if (!file) {
         if (!wasFull) logger_->LogWarning("Failed events storage is full. Events are dropped until some are sent.");
-        return false;
+        return {};
     }
     try {
         writer_ = fileSystem_.OpenWritingStream(*file, FileMode::CreateNew, FileShare::Read);
     } catch (const std::exception& error) {
-        logger_->LogError("Failed to open file writer. Reason: " + TypeAndMessage(error));
-        return false;
+        return "Failed to open file writer. Reason: " + TypeAndMessage(error);
     }
     writerPath_ = *file;
     spaceLeft_ = kStorageFileSize;
-    return true;
+    return {};
 }
 
 void EventStorage::CloseWriter() {
@@ -123,6 +150,7 @@ std::optional<std::string> EventStorage::UnusedFile() {
 
 std::optional<std::string> EventStorage::FileForReading() {
     auto files = fileSystem_.EnumerateFiles(directory_, TargetDirectory::None(), {.pattern = "*.json"});
+    std::erase_if(files, [&](const std::string& file) { return unreadable_.contains(file); });
     if (files.empty()) return std::nullopt;
     // Shorter names first, so that file 2 comes before file 10.
     std::ranges::stable_sort(files, {}, &std::string::size);
@@ -134,15 +162,25 @@ std::optional<std::string> EventStorage::FileForReading() {
 
 EventList EventStorage::Parse(const std::string& file) {
     EventList events;
-    std::size_t damaged = 0;
+    std::string damaged;
+    std::size_t damagedCount = 0;
     for (const std::string& line : fileSystem_.ReadTextFileLines(file)) {
         try {
             if (!Trim(line).empty()) events.push_back(RuntimeAnalyticsEvent::FromStoredLine(line));
         } catch (const std::exception&) {
-            ++damaged;
+            damaged += line + '\n';
+            ++damagedCount;
         }
     }
-    if (damaged > 0) logger_->LogWarning(fmt::format("Skipped {} damaged line(s) of {}.", damaged, file));
+    if (damagedCount == 0) return events;
+    // The file goes once its good lines are sent, and the damaged ones with it unless they are kept apart.
+    std::string keptAs = "nowhere";
+    try {
+        keptAs = Engine::Files::SetAside(file, damaged).string();
+    } catch (const std::exception& error) {
+        logger_->LogError("Cannot keep the damaged lines of " + file + ". " + TypeAndMessage(error));
+    }
+    logger_->LogWarning(fmt::format("Skipped {} damaged line(s) of {}, kept as {}.", damagedCount, file, keptAs));
     return events;
 }
 

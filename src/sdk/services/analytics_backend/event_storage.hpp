@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ struct StoredFile {
 };
 
 /// Events that could not be sent, one a line in numbered files. Called on the main thread; the operations reach the
-/// disk on a worker, in the order of the calls. Events that cannot be written are logged and lost.
+/// disk on a worker, in the order of the calls. Events that cannot be written are logged and lost, and a write that
+/// fails leaves no trace in the files. A disk that refuses is logged once, and again only after a line has been
+/// written in between.
 class EventStorage {
 public:
     static constexpr std::size_t kStorageFileSize = 200;  ///< Events.
@@ -37,8 +40,9 @@ public:
     /// Blocks until these, and everything asked for earlier, are on disk. For when no frame may follow.
     void WriteNow(EventList events);
 
-    /// The first stored file, to which nothing is added from then on; none when nothing is stored. A damaged line is
-    /// logged and loses only itself. Fails with `FileOperationException`.
+    /// The first stored file, to which nothing is added from then on; none when nothing is stored. Damaged lines are
+    /// logged and kept beside their file. A file that can't be read is logged and passed over from then on. Fails with
+    /// `FileOperationException` when the folder can't be listed.
     Task<std::optional<StoredFile>> ReadNext();
     /// Atomically leaves just these events in a file that was read, and deletes it when there are none. Fails with
     /// `FileOperationException`.
@@ -46,10 +50,13 @@ public:
 
 private:
     // These run as jobs of `disk_`.
-    /// How many found no open file to go to.
+    /// Stops at the first failure, which it logs unless the last one was not followed by a written line; then answers
+    /// how many events are lost, and otherwise none.
     std::size_t Append(std::span<const RuntimeAnalyticsEvent> events);
-    void WriteLine(const RuntimeAnalyticsEvent& event);
-    bool OpenWriter();
+    /// What went wrong, or empty.
+    std::string WriteLine(const RuntimeAnalyticsEvent& event);
+    /// What went wrong, or empty. No writer and no failure: the storage is full.
+    std::string OpenWriter();
     void CloseWriter();
     std::optional<std::string> UnusedFile();
     std::optional<std::string> FileForReading();
@@ -62,6 +69,8 @@ private:
     std::string writerPath_;
     std::size_t spaceLeft_ = 0;
     bool isFull_ = false;
+    bool failing_ = false;  ///< Since the last failure, no line has been written.
+    std::set<std::string> unreadable_;
     WorkQueue disk_;
 };
 

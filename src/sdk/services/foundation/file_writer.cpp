@@ -46,10 +46,16 @@ void FileWriter::Close() {
 }
 
 void FileWriter::Write(std::string_view text) {
+    // Where this text begins: at the end of the file when every write is appended there.
+    const off_t start = lseek(descriptor_, 0, (fcntl(descriptor_, F_GETFL) & O_APPEND) != 0 ? SEEK_END : SEEK_CUR);
     while (!text.empty()) {
         const ssize_t written = write(descriptor_, text.data(), text.size());
-        if (written < 0 && errno != EINTR) Fail(errno);
         if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+        if (written >= 0 || errno == EINTR) continue;
+        const int systemError = errno;
+        // A full disk may have taken part of the text.
+        if (start >= 0 && ftruncate(descriptor_, start) == 0) lseek(descriptor_, start, SEEK_SET);
+        Fail(systemError);
     }
 }
 

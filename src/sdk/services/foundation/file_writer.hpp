@@ -18,6 +18,7 @@ public:
     FileWriter& operator=(const FileWriter&) = delete;
     ~FileWriter();
 
+    /// A write that fails takes back what it had written, where the system lets it.
     void Write(std::string_view text);
     /// Unlike the destructor, reports a write that the system gives up on only now.
     void Close();
