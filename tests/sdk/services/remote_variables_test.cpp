@@ -8,6 +8,7 @@
 #include "sdk/services/remote_variables/dvr_database.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 #include "sdk/services/server_fixture.hpp"
+#include "support/not_a_file.hpp"
 
 namespace Testing {
 namespace {
@@ -230,11 +231,21 @@ TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesA
     EXPECT_EQ(Files::Read(CacheFile()), R"({"ConfigHash": "one", "Con)");
 }
 
-TEST_F(RemoteVariablesTest, ValuesApplyEvenWhenTheCacheCannotBeWritten) {
-    std::filesystem::create_directories(CacheFile() / "in the way");
-    Deliver("one", R"({"A": 1})");
-    EXPECT_EQ(Read<int>("A"), 1);
-    EXPECT_THAT(TakeErrors(), Contains(StartsWith("Failed to save VarixConfig to cache. ")));
+TEST_F(RemoteVariablesTest, ValuesApplyAndNothingWaitsWhenNoFileStandsWhereTheCacheShould) {
+    for (const NotAFile::Kind kind : NotAFile::kKinds) {
+        const NotAFile inTheWay(CacheFile(), kind);
+        Restart();
+        Servers().client = std::make_shared<Platform::CurlHttpClient>();
+        Servers().liveOpsHost = server.Url();
+        Deliver("one", R"({"A": 1})");
+        Deliver("two", R"({"A": 2})");
+        EXPECT_EQ(Read<int>("A"), 2);
+        runtime->Quit();
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to read VarixConfig  cache. "),
+                                              StartsWith("Failed to save VarixConfig to cache. ")))
+            << NotAFile::Name(kind);
+        EXPECT_TRUE(inTheWay.IsIntact()) << NotAFile::Name(kind);
+    }
 }
 
 TEST_F(RemoteVariablesTest, AttributesWaitForTheFirstSuccessfulFetchAndThenGoAtOnce) {

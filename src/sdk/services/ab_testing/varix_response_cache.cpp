@@ -1,5 +1,7 @@
 #include "sdk/services/ab_testing/varix_response_cache.hpp"
 
+#include <utility>
+
 #include "engine/async/workers.hpp"
 #include "sdk/services/foundation/exception_text.hpp"
 #include "sdk/services/foundation/file_system.hpp"
@@ -10,8 +12,12 @@ Engine::Task<> VarixResponseCache::Save(VarixResponseData data) {
     try {
         const Engine::Task<> write = file_.Write(data.ToJson());
         co_await write;
+        saveFailing_ = false;
     } catch (const FileOperationException& error) {
-        logger_->LogError(std::string("Failed to save VarixConfig to cache. ") + error.what());
+        // A disk that stays full would say so at every answer.
+        if (!std::exchange(saveFailing_, true)) {
+            logger_->LogError(std::string("Failed to save VarixConfig to cache. ") + error.what());
+        }
     } catch (const std::exception& error) {
         logger_->LogError("Failed to serialize VarixConfig. " + TypeAndMessage(error));
     }

@@ -18,7 +18,8 @@ public:
     virtual Engine::Task<std::optional<VarixResponseData>> Load() = 0;
 };
 
-/// Keeps the server's last configuration on the device for the next start.
+/// Keeps the server's last configuration on the device for the next start. A cache that is there but can't be read is
+/// left as it is: the file system refuses to replace it. A failed save is logged unless the last one failed too.
 class VarixResponseCache final : public IVarixResponseCache {
 public:
     static constexpr const char* kCacheFilePath = "varix/remote-config-cache.json";
@@ -33,6 +34,7 @@ private:
     IFileSystem& fileSystem_;
     BackgroundFile file_;
     std::shared_ptr<ILogger> logger_;
+    bool saveFailing_ = false;
 };
 
 }  // namespace Tavrin::Sdk::Varix
