@@ -7,6 +7,7 @@
 #include "sdk/services/foundation/reflection_utility.hpp"
 #include "sdk/services/foundation/work_queue.hpp"
 #include "sdk/services/foundation_fixture.hpp"
+#include "support/not_a_file.hpp"
 
 namespace Testing::Shapes {
 
@@ -123,6 +124,15 @@ TEST_F(FileSystemTest, RefusesMissingLockedAndShippedFiles) {
     writer.reset();
     files.OpenWritingStream(log, FileMode::Append, FileShare::None)->Write("b");
     EXPECT_THAT(files.ReadTextFileLines(log), ElementsAre("ab"));
+
+    // Refused at once, where a FIFO would hold up a writer.
+    const std::string taken = root + "/taken.json";
+    for (const NotAFile::Kind kind : NotAFile::kKinds) {
+        const NotAFile inTheWay(taken, kind);
+        EXPECT_TRUE(ErrorOf([&] { files.OpenWritingStream(taken, FileMode::Open, FileShare::Read); }))
+            << NotAFile::Name(kind);
+        EXPECT_TRUE(inTheWay.IsIntact()) << NotAFile::Name(kind);
+    }
 }
 
 TEST(ParseJson, RefusesDeepNestingButNotBracketsInsideTexts) {

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "sdk/services/foundation/file_operation_exception.hpp"
@@ -14,7 +15,8 @@ namespace Tavrin {
 namespace {
 
 int OpenFlags(FileMode mode) {
-    int flags = O_RDWR | O_CLOEXEC;
+    // Not blocking, since opening a FIFO waits for a reader. A regular file ignores the flag.
+    int flags = O_RDWR | O_CLOEXEC | O_NONBLOCK;
     if (mode != FileMode::Open && mode != FileMode::Truncate) flags |= O_CREAT;
     if (mode == FileMode::CreateNew) flags |= O_EXCL;
     if (mode == FileMode::Append) flags |= O_APPEND;
@@ -30,8 +32,16 @@ FileWriter::FileWriter(std::string path, FileMode mode, FileShare share)
     // The file is emptied only once the lock is held, so a refused writer destroys nothing.
     const bool truncate = mode == FileMode::Create || mode == FileMode::Truncate;
     const int lock = share == FileShare::ReadWrite ? LOCK_SH : LOCK_EX;
-    if (flock(descriptor_, lock | LOCK_NB) != 0 || (truncate && ftruncate(descriptor_, 0) != 0)) {
-        const int systemError = errno;
+    struct stat facts {};
+    int systemError = 0;
+    if (fstat(descriptor_, &facts) != 0) {
+        systemError = errno;
+    } else if (!S_ISREG(facts.st_mode)) {
+        systemError = EINVAL;
+    } else if (flock(descriptor_, lock | LOCK_NB) != 0 || (truncate && ftruncate(descriptor_, 0) != 0)) {
+        systemError = errno;
+    }
+    if (systemError != 0) {
         close(descriptor_);
         Fail(systemError);
     }

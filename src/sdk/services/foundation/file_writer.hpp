@@ -10,7 +10,8 @@ enum class FileMode { CreateNew, Create, Open, OpenOrCreate, Truncate, Append };
 /// Whether other writers opened the same way may have the file open at once.
 enum class FileShare { None, Read, ReadWrite };
 
-/// An open file, closed when the writer ends. Failures are `FileOperationException`s.
+/// An open file, closed when the writer ends. Failures are `FileOperationException`s. What is no regular file, such as
+/// a FIFO or a device, is refused at once.
 class FileWriter {
 public:
     FileWriter(std::string path, FileMode mode, FileShare share);
