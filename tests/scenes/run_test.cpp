@@ -19,6 +19,7 @@
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/drive_bot.hpp"
 #include "run_fixture.hpp"
+#include "support/triangles.hpp"
 #include "support/vector_matchers.hpp"
 
 namespace {
@@ -26,23 +27,9 @@ namespace {
 using namespace Scenes;
 using ::testing::ElementsAre;
 using Testing::IsNear;
+using Testing::Meet;
 
 const Vec2 kOnTheRoad{0.5f, 0.55f};
-
-/// Where a ray from `from` along `along` (not of unit length) first meets the triangle, in lengths of `along`.
-std::optional<float> Meet(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 ab = b - a;
-    const Vec3 ac = c - a;
-    const Vec3 p = glm::cross(along, ac);
-    const float determinant = glm::dot(ab, p);
-    if (std::abs(determinant) < 1e-9f) return std::nullopt;
-    const Vec3 t = from - a;
-    const float u = glm::dot(t, p) / determinant;
-    const Vec3 q = glm::cross(t, ab);
-    const float v = glm::dot(along, q) / determinant;
-    if (u < 0 || v < 0 || u + v > 1) return std::nullopt;
-    return glm::dot(ac, q) / determinant;
-}
 
 class Runner : public Testing::RunTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include "art/geometry/mesh_cache.hpp"
 #include "art/road/gate_frame.hpp"
+#include "engine/render/clear_sight.hpp"
 
 namespace Art {
 namespace {
@@ -10,6 +11,7 @@ using namespace Trim;
 
 constexpr float kPostX = kGateWidth / 2 - 0.18f;
 constexpr float kBarY = kGateHeight - 0.14f;
+constexpr float kTubeRadius = 0.15f;
 constexpr Surface kPainted{kWhite, 0.7f, 0, 0.35f, 1};
 constexpr Color kSwatchFrameColor = Color::Hex(0x3c8cff);
 
@@ -110,6 +112,19 @@ void WheelSignFrame(MeshBuilder& mesh) {
     });
 }
 
+/// Its posts, and all that spans its top, are what a frame hides; the pane between them is looked and driven through.
+Ref<MeshView> AddFrame(SceneObject& root, MeshPtr frame, MaterialPtr material = Material::Standard()) {
+    constexpr float kPostReach = 0.25f;  // The feet, and the bulbs of a slot machine, stand out the most.
+    const Bounds& bounds = frame->LocalBounds();
+    std::vector<Bounds>& boxes = root.Add<SightBoxes>().boxes;
+    for (const float side : {-1.0f, 1.0f}) {
+        boxes.push_back(
+            {{side * kPostX - kPostReach, 0, -kPostReach}, {side * kPostX + kPostReach, kBarY, kPostReach}});
+    }
+    boxes.push_back({{bounds.min.x, kBarY - kTubeRadius, bounds.min.z}, bounds.max});
+    return AddMeshView(root, "Frame", std::move(frame), std::move(material));
+}
+
 GateModel AddPaneAndLabel(SceneObject& root) {
     WorldSprite& panel = root.AddChild("Panel", kUp * (kPaneSize.y / 2)).Add<WorldSprite>();
     panel.size = kPaneSize;
@@ -122,7 +137,7 @@ GateModel AddPaneAndLabel(SceneObject& root) {
 GateModel BuildSwatchGate(SceneObject& parent, std::string name, MeshPtr frame) {
     static const MaterialPtr material = MakeMaterial({.paint = kSwatchFrameColor});
     SceneObject& root = parent.AddChild(std::move(name));
-    AddMeshView(root, "Frame", std::move(frame), material);
+    AddFrame(root, std::move(frame), material);
     const GateModel gate = AddPaneAndLabel(root);
     gate.panel->color = kWhite.WithAlpha(0.9f);
     gate.label->FontSized(0.85f).Wrapped().Tall(2.2f);
@@ -141,7 +156,7 @@ void DrawGateFrame(MeshBuilder& mesh) {
         }
     }
     path.emplace_back(kPostX, 0, 0);
-    mesh.Use(kPainted).Tube(path, 0.15f, 8);
+    mesh.Use(kPainted).Tube(path, kTubeRadius, 8);
     mesh.Mirrored([&] {
         mesh.At({kPostX, 0, 0}, {}, [&] {
             mesh.Use(Plastic(kWhite)).Lathe({{0.2f, 0}, {0.2f, 0.32f}, {0.14f, 0.4f}}, 8);
@@ -156,7 +171,7 @@ GateModel BuildPanedGate(SceneObject& parent, std::string name, MeshPtr frame, C
     gate.panel->color = color;
     GateTint& tint = root.Add<GateTint>();
     tint.source = [panel = gate.panel] { return panel->color; };
-    tint.frame = AddMeshView(root, "Frame", std::move(frame));
+    tint.frame = AddFrame(root, std::move(frame));
     tint.label = gate.label;
     return gate;
 }
@@ -174,7 +189,7 @@ PaintGateModel BuildPaintGate(SceneObject& parent) {
     curtain->Object().SetLocalPosition(kUp * (kPaneSize.y / 2)).SetLocalScale(Vec3(kPaneSize, 1));
     GateTint& tint = root.Add<GateTint>();
     tint.source = [curtain] { return curtain->material->color; };
-    tint.frame = AddMeshView(root, "Frame", CachedMesh("road/paint gate", PaintFrame));
+    tint.frame = AddFrame(root, CachedMesh("road/paint gate", PaintFrame));
     AddBlob(root, {kGateWidth + 0.5f, 1.1f}, 0.25f);
     return {root, curtain, root.AddChild("SprayAnchor", {0, kBarY - 0.2f, -0.2f}).SetLocalEuler({90, 0, 0})};
 }

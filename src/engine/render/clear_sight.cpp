@@ -14,31 +14,36 @@ constexpr float kSightStep = 0.5f;
 
 void ClearSight::OnEnable() {
     lastEye_ = Object().Position();
+    lastTarget_ = target ? target->Position() : Vec3(0);
     faded_.clear();
     for (const Ref<SceneObject>& object : props) {
         if (!object) continue;
-        Prop& prop = faded_.emplace_back(Prop{object, {}, {}});
+        Prop& prop = faded_.emplace_back(Prop{object, {}, {}, {}});
         for (MeshView* view : object->GetAllInTree<MeshView>()) {
             if (view->IsEnabled()) prop.views.push_back({view, view->material, nullptr});
         }
         for (Component* component : object->GetAllInTree<Component>()) {
             if (component->IsEnabled() && dynamic_cast<Drawable*>(component)) prop.others.emplace_back(component);
         }
+        for (SightBoxes* boxes : object->GetAllInTree<SightBoxes>()) prop.boxes.emplace_back(boxes);
     }
 }
 
 void ClearSight::OnLateFrame() {
     if (!target) return;
     const Vec3 eye = Object().Position();
+    const Vec3 middle = target->Position();
     const float delta = Time::Delta(TimeBase::Unscaled);
-    const float moved = glm::distance(eye, lastEye_);
     // A camera that jumps further than this has cut to another view rather than swung.
-    const bool cut = moved > glm::distance(eye, target->Position()) / 2;
-    const float lead = delta > 0 && !cut ? moved / delta * fadeOutSeconds : 0.0f;
+    const bool cut = glm::distance(eye, lastEye_) > glm::distance(eye, middle) / 2;
+    const float ahead = delta > 0 && !cut ? fadeOutSeconds / delta : 0.0f;
+    const Vec3 eyeAhead = eye + (eye - lastEye_) * ahead;
+    const Vec3 middleAhead = middle + (middle - lastTarget_) * ahead;
     lastEye_ = eye;
+    lastTarget_ = middle;
     for (Prop& prop : faded_) {
-        if (!prop.object) continue;
-        const bool blocks = Blocks(prop, eye, lead);
+        if (!prop.object || !prop.object->IsActive()) continue;
+        const bool blocks = Blocks(prop, eye, middle) || Blocks(prop, eyeAhead, middleAhead);
         const float seconds = blocks ? fadeOutSeconds : fadeInSeconds;
         const float opacity = MoveTowards(prop.opacity, blocks ? 0.0f : 1.0f, seconds > 0 ? delta / seconds : 1.0f);
         if (opacity != prop.opacity) Show(prop, opacity);
@@ -50,27 +55,44 @@ void ClearSight::OnDisable() {
     faded_.clear();
 }
 
-bool ClearSight::Blocks(const Prop& prop, Vec3 eye, float lead) const {
-    Bounds bounds;
-    for (const FadedView& faded : prop.views) {
-        if (faded.view) bounds.Include(faded.view->WorldBounds());
-    }
-    if (bounds.Empty()) return false;
-    const Vec3 sight = target->Position() - eye;
+bool ClearSight::Blocks(const Prop& prop, Vec3 eye, Vec3 middle) const {
+    const Vec3 sight = middle - eye;
     const int steps = std::max(1, CeilToInt(glm::length(sight) / kSightStep));
-    for (int i = 0; i <= steps; ++i) {
-        const float along = static_cast<float>(i) / steps;
-        const Vec3 point = eye + sight * along;
-        const float reach = targetRadius * along + lead * (1 - along);
-        if (glm::distance(point, glm::clamp(point, bounds.min, bounds.max)) <= reach) return true;
+    const auto reaches = [&](const Bounds& bounds) {
+        for (int i = 0; i <= steps && !bounds.Empty(); ++i) {
+            const float along = static_cast<float>(i) / steps;
+            const Vec3 point = eye + sight * along;
+            const float reach = targetRadius * along + eyeRadius * (1 - along);
+            if (glm::distance(point, glm::clamp(point, bounds.min, bounds.max)) <= reach) return true;
+        }
+        return false;
+    };
+    if (prop.boxes.empty()) {
+        Bounds bounds;
+        for (const FadedView& faded : prop.views) {
+            if (faded.view) bounds.Include(faded.view->WorldBounds());
+        }
+        return reaches(bounds);
+    }
+    for (const Ref<SightBoxes>& boxes : prop.boxes) {
+        if (!boxes) continue;
+        for (const Bounds& box : boxes->boxes) {
+            if (reaches(box.Transformed(boxes->Object().WorldMatrix()))) return true;
+        }
     }
     return false;
 }
 
 void ClearSight::Show(Prop& prop, float opacity) {
+    const bool wasWhole = prop.opacity >= 1;
     prop.opacity = opacity;
     for (FadedView& faded : prop.views) {
         if (!faded.view) continue;
+        // Its owner may have given it another material since, such as a tinted copy of its own.
+        if (wasWhole && faded.view->material != faded.built) {
+            faded.built = faded.view->material;
+            faded.faded = nullptr;
+        }
         faded.view->SetEnabled(opacity > 0);
         if (opacity >= 1) {
             faded.view->material = faded.built;

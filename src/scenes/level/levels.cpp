@@ -39,9 +39,9 @@ SceneObject& BuildLevel(const LevelPlan& plan) {
     level.backgroundAvailable = true;
 
     BuildRoad(root, plan.length, *plan.landscape);
-    BuildRoadPieces(level, plan);
+    const SceneObject& pieces = BuildRoadPieces(level, plan);
     BuildLevelFinish(level, plan);
-    BuildRunner(level, plan);
+    BuildRunner(level, plan, pieces);
     return root;
 }
 

@@ -223,13 +223,14 @@ void AddRoadTrigger(SceneObject& object, std::string_view tag, float width) {
     collider.size = {width, kGateHeight, kDepth};
 }
 
-void BuildRoadPieces(Level& level, const LevelPlan& plan) {
+SceneObject& BuildRoadPieces(Level& level, const LevelPlan& plan) {
     SceneObject& parent = level.Object().AddChild("gateParentObject");
     for (const PlannedPiece& piece : plan.pieces) {
         SceneObject& place = parent.AddChild(piece.IsMoneyGate() ? "gateList" : "Piece", {piece.x, 0, piece.z});
         AddPiece(place, piece);
         if (piece.IsMoneyGate()) level.gateList.emplace_back(place);
     }
+    return parent;
 }
 
 }  // namespace Scenes

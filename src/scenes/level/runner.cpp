@@ -5,6 +5,7 @@
 #include "art/wheels/steering_wheels.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/render/clear_sight.hpp"
 #include "engine/ui/widgets.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "game/core/avatar/shown_with_camera.hpp"
@@ -39,6 +40,17 @@ void AddCamera(AvatarController& avatar) {
     camera.fieldOfView = 65;
     camera.nearPlane = 0.1f;
     avatar.cameraTransform = avatar.cameraReference = object;
+}
+
+/// Keeps the wheel and the hands in sight, and the camera out of whatever stands on the road.
+void AddClearSight(const AvatarController& avatar, const SceneObject& pieces) {
+    ClearSight& sight = avatar.cameraTransform->Add<ClearSight>();
+    sight.target = avatar.wheelAndCamera;
+    sight.targetRadius = kWheelRadius + 0.4f;
+    sight.eyeRadius = 0.8f;
+    for (const auto& place : pieces.Children()) {
+        for (const auto& piece : place->Children()) sight.props.emplace_back(*piece);
+    }
 }
 
 void AddWheelAndHands(PlayerController& player, AvatarController& avatar) {
@@ -115,7 +127,7 @@ void AddCollider(PlayerController& player) {
 
 }  // namespace
 
-void BuildRunner(Level& level, const LevelPlan& plan) {
+void BuildRunner(Level& level, const LevelPlan& plan, const SceneObject& pieces) {
     constexpr float kOverrun = 10;
     Spline& road = level.Object().AddChild("RoadLine").Add<Spline>();
     road.path = SplinePath({Vec3(0), kForward * (plan.length + kOverrun)});
@@ -137,6 +149,7 @@ void BuildRunner(Level& level, const LevelPlan& plan) {
 
     avatar.wheelAndCamera = runner.AddChild("wheelAndCamera", kHub);
     AddCamera(avatar);
+    AddClearSight(avatar, pieces);
     AddWheelAndHands(player, avatar);
     AddFlyingTexts(avatar);
     AddPriceTag(player);

@@ -17,6 +17,7 @@ constexpr double kLongestRunSeconds = 120;
 constexpr float kSidewaysSpeed = 12;  ///< Units a second: across the road in half a second.
 constexpr float kForesight = 0.6f;    ///< Seconds for which a sliding thing is taken to keep its speed.
 constexpr float kRowDepth = 3;        ///< What begins this soon after the nearest thing is met with it.
+constexpr Vec2 kFirstTouch{0.5f, 0.55f};
 
 enum class Kind { SlotMachine, Gate, Obstacle, Key, Trinket };
 
@@ -180,23 +181,35 @@ Ref<PlayerController> StartRun(Driver& driver, Vec2 finger) {
     throw std::runtime_error("no run could be started");
 }
 
-}  // namespace
-
-float Drive(Driver& driver, Line line) {
-    Vec2 finger{0.5f, 0.55f};
-    const Ref<PlayerController> player = StartRun(driver, finger);
-    const auto frameSeconds = static_cast<float>(driver.FrameSeconds());
-    Lookout lookout(*player, line, frameSeconds);
-    const float reach = kSidewaysSpeed * frameSeconds;
+/// Steers by touch towards the place across the road that `target` answers each frame, no faster than a player can,
+/// until the finish; then lifts the finger and answers the worth.
+float SteerToTheFinish(Driver& driver, const Ref<PlayerController>& player, Vec2 finger,
+                       const std::function<float()>& target) {
+    const float reach = kSidewaysSpeed * static_cast<float>(driver.FrameSeconds());
     for (double driven = 0; !player->gameEnded; driven += driver.FrameSeconds()) {
         if (driven > kLongestRunSeconds) throw std::runtime_error("the run did not end");
         // A run taken over from a monkey may be past avoiding a slot machine.
         if (driver.CloseAnyAd()) driver.Down(finger);
-        finger.x += std::clamp(lookout.Target() - player->follower->offset.x, -reach, reach) / player->UnitsPerScreen();
+        finger.x += std::clamp(target() - player->follower->offset.x, -reach, reach) / player->UnitsPerScreen();
         driver.Move(finger);
     }
     driver.Up();
     return player->totalWorth;
+}
+
+}  // namespace
+
+float Drive(Driver& driver, Line line) {
+    const Vec2 finger = kFirstTouch;
+    const Ref<PlayerController> player = StartRun(driver, finger);
+    Lookout lookout(*player, line, static_cast<float>(driver.FrameSeconds()));
+    return SteerToTheFinish(driver, player, finger, [&] { return lookout.Target(); });
+}
+
+float DriveAlong(Driver& driver, const std::function<float(float)>& line) {
+    const Vec2 finger = kFirstTouch;
+    const Ref<PlayerController> player = StartRun(driver, finger);
+    return SteerToTheFinish(driver, player, finger, [&] { return line(player->Object().Position().z); });
 }
 
 }  // namespace Playtest

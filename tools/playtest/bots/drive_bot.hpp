@@ -15,4 +15,8 @@ enum class Line {
 /// It moves sideways no faster than a player can. Throws if no run starts, or if the run never ends.
 float Drive(Driver& driver, Line line);
 
+/// As `Drive`, along a line that answers the place across the road, from the centre line to the right, for each
+/// distance of the runner from the start.
+float DriveAlong(Driver& driver, const std::function<float(float)>& line);
+
 }  // namespace Playtest
