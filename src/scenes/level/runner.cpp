@@ -46,7 +46,7 @@ void AddCamera(AvatarController& avatar) {
 void AddClearSight(const AvatarController& avatar, const SceneObject& pieces) {
     ClearSight& sight = avatar.cameraTransform->Add<ClearSight>();
     sight.target = avatar.wheelAndCamera;
-    sight.targetRadius = kWheelRadius + 0.4f;
+    sight.targetRadius = kWheelRadius + 0.2f;
     sight.eyeRadius = 0.8f;
     for (const auto& place : pieces.Children()) {
         for (const auto& piece : place->Children()) sight.props.emplace_back(*piece);
