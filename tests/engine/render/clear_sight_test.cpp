@@ -80,5 +80,34 @@ TEST_F(ClearSightTest, ASwingingCameraClearsAPropBeforeItsLineOfSightGetsThere) 
     EXPECT_FALSE(inTheWay->IsEnabled());
 }
 
+TEST_F(ClearSightTest, AFrameIsSeenThroughItsHoleButNotLetNearTheCameraAndComesBackAsItsOwnerLastPaintedIt) {
+    sight.Object().SetActive(false);
+    sight.eyeRadius = 1;
+    sight.targetRadius = 1;
+    // A frame 10 wide round the line of sight, whose posts stand 4 to either side of it.
+    SceneObject& frame = AddObject("Frame").SetPosition({0, 0, -20});
+    const Ref<MeshView> view = AddMeshView(frame, "Mesh", Mesh::UnitQuad());
+    view->Object().SetLocalScale({10, 4, 1});
+    SightBoxes& boxes = frame.Add<SightBoxes>();
+    for (const float x : {-4.0f, 4.0f}) boxes.boxes.push_back({{x - 0.5f, -2, -0.5f}, {x + 0.5f, 2, 0.5f}});
+    sight.props = {frame};
+    sight.Object().SetActive(true);
+    view->OwnMaterial().paint = Color::Hex(0x3c8cff);  // As a gate tints its frame once the game has begun.
+    const MaterialPtr painted = view->material;
+    RunFrames();
+    EXPECT_EQ(view->material, painted);
+
+    // Beside a post.
+    sight.Object().SetPosition({-4.6f, 0, -20.5f});
+    sight.target->SetPosition({-4.6f, 0, -18});
+    RunSeconds(sight.fadeOutSeconds + 0.02);
+    EXPECT_FALSE(view->IsEnabled());
+    sight.Object().SetPosition({0, 0, -40});
+    sight.target->SetPosition({0, 0, 0});
+    RunSeconds(sight.fadeInSeconds + 0.02);
+    EXPECT_TRUE(view->IsEnabled());
+    EXPECT_EQ(view->material, painted);
+}
+
 }  // namespace
 }  // namespace Engine
