@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/time.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/ui/label.hpp"
 #include "game/core/ads/ad_manager.hpp"
@@ -105,19 +106,25 @@ TEST_F(LevelLoop, OnlyTheMilestonesAreReported) {
 TEST_F(LevelLoop, ALossShowsAtOnceAndAGainCountsUpAfterAPause) {
     Start();
     Label& money = *Hub().uiManager->moneyText;
-    Economy().SetGlobalMoney(10'000);
-    driver->Wait(2);
-    Economy().SetGlobalMoney(4'000);
-    EXPECT_EQ(money.Text(), "$4K");
+    // The pause is as long in slow motion, and the count-up of 0.8 seconds as slow as the game.
+    for (const float scale : {1.0f, 0.2f}) {
+        SCOPED_TRACE(scale);
+        Time::SetScale(scale);
+        Economy().SetGlobalMoney(10'000);
+        driver->Wait(1.5 + 0.8 / scale);
+        Economy().SetGlobalMoney(4'000);
+        EXPECT_EQ(money.Text(), "$4K");
 
-    Economy().SetGlobalMoney(10'000);
-    driver->Wait(0.9);
-    EXPECT_EQ(money.Text(), "$4K");
-    driver->Wait(0.5);
-    EXPECT_NE(money.Text(), "$4K");
-    EXPECT_NE(money.Text(), "$10K");
-    driver->Wait(0.5);
-    EXPECT_EQ(money.Text(), "$10K");
+        Economy().SetGlobalMoney(10'000);
+        driver->Wait(0.9);
+        EXPECT_EQ(money.Text(), "$4K");
+        driver->Wait(0.1 + 0.4 / scale);
+        EXPECT_NE(money.Text(), "$4K");
+        EXPECT_NE(money.Text(), "$10K");
+        driver->Wait(0.5 / scale);
+        EXPECT_EQ(money.Text(), "$10K");
+    }
+    Time::SetScale(1);
 }
 
 TEST_F(LevelLoop, ATimeRaceRewardShowsTheMoneyForThreeSecondsUnlessItWasShownAlready) {

@@ -19,12 +19,15 @@ void ShowMoney(double amount) { Hub().uiManager->moneyText->SetText(MoneyFormatt
 
 void ShowTickets(double count) { Hub().uiManager->ticketText->SetText(std::to_string(RoundToInt(count))); }
 
-/// Replaces `count`, so that an earlier count-up can't overwrite a later amount.
+/// Replaces `count`, so that an earlier count-up can't overwrite a later amount. The pause before it ignores the time
+/// scale, and the count-up itself follows it, as tweens do.
 void Count(const Owner& owner, Tween& count, double from, double to, float delay, void (*show)(double)) {
     count.Kill();
     show(std::min(from, to));
     if (to <= from) return;
-    count = Tweens::Value<float>(owner, from, to, kCountSeconds, show).WithDelay(delay).Unscaled().Protected();
+    count = Tweens::DelayedCall(owner, delay, [&owner, &count, from, to, show] {
+                count = Tweens::Value<float>(owner, from, to, kCountSeconds, show).Protected();
+            }).Protected();
 }
 
 /// The store can't hold an infinite amount.
