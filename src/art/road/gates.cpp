@@ -112,16 +112,17 @@ void WheelSignFrame(MeshBuilder& mesh) {
     });
 }
 
-/// Its posts, and all that spans its top, are what a frame hides; the pane between them is looked and driven through.
+/// Its posts, and all that spans its top, are what a frame hides. The pane between them is seen and driven through,
+/// but the camera, which rides behind the wheel, is kept out of it.
 Ref<MeshView> AddFrame(SceneObject& root, MeshPtr frame, MaterialPtr material = Material::Standard()) {
-    constexpr float kPostReach = 0.25f;  // The feet, and the bulbs of a slot machine, stand out the most.
+    constexpr float kReach = 0.25f;  // The feet, and the bulbs of a slot machine, stand out the most.
     const Bounds& bounds = frame->LocalBounds();
-    std::vector<Bounds>& boxes = root.Add<SightBoxes>().boxes;
+    SightBoxes& sight = root.Add<SightBoxes>();
     for (const float side : {-1.0f, 1.0f}) {
-        boxes.push_back(
-            {{side * kPostX - kPostReach, 0, -kPostReach}, {side * kPostX + kPostReach, kBarY, kPostReach}});
+        sight.boxes.push_back({{side * kPostX - kReach, 0, -kReach}, {side * kPostX + kReach, kBarY, kReach}});
     }
-    boxes.push_back({{bounds.min.x, kBarY - kTubeRadius, bounds.min.z}, bounds.max});
+    sight.boxes.push_back({{bounds.min.x, kBarY - kTubeRadius, bounds.min.z}, bounds.max});
+    sight.panes.push_back({{-kPaneSize.x / 2, 0, -kReach}, {kPaneSize.x / 2, kPaneSize.y, kReach}});
     return AddMeshView(root, "Frame", std::move(frame), std::move(material));
 }
 

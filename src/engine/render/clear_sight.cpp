@@ -76,8 +76,13 @@ bool ClearSight::Blocks(const Prop& prop, Vec3 eye, Vec3 middle) const {
     }
     for (const Ref<SightBoxes>& boxes : prop.boxes) {
         if (!boxes) continue;
+        const Mat4 toWorld = boxes->Object().WorldMatrix();
         for (const Bounds& box : boxes->boxes) {
-            if (reaches(box.Transformed(boxes->Object().WorldMatrix()))) return true;
+            if (reaches(box.Transformed(toWorld))) return true;
+        }
+        for (const Bounds& pane : boxes->panes) {
+            const Bounds bounds = pane.Transformed(toWorld);
+            if (glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) <= eyeRadius) return true;
         }
     }
     return false;

@@ -17,6 +17,7 @@ class MeshView;
 class SightBoxes : public Component {
 public:
     std::vector<Bounds> boxes;
+    std::vector<Bounds> panes;  ///< Seen through, but kept `eyeRadius` from the camera, as a gate's glass is.
 };
 
 /// Keeps a target in sight of the camera on its object. A prop that comes between them, or nearer the camera than
