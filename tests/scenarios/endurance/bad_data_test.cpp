@@ -129,7 +129,7 @@ TEST_P(EnduranceRemoteNumbers, OneThatMakesNoSenseIsLoggedAndTheGameGoesOn) {
     const std::pair<const char*, std::vector<int>> numbers[] = {
         {"BONUS_LEVEL_SKIPBUTTON", {-1, 61, INT_MAX}},
         {"CAR_VALUE_MULTIPLIER", {0, INT_MIN}},
-        {"DIORAMA_START_LEVEL", {0, -3, 1000, INT_MAX}},
+        {"DIORAMA_START_LEVEL", {0, -3, INT_MAX}},
         {"ENABLE_MUSIC_LIST", {-1, 1000}},
         {"ENABLE_NEW_BACKGROUNDS", {-1, 1000}},
         {"IS_META_WALKING_INT", {-1, INT_MIN}},
@@ -139,7 +139,7 @@ TEST_P(EnduranceRemoteNumbers, OneThatMakesNoSenseIsLoggedAndTheGameGoesOn) {
         {"SHOP_FREE_REWARDS_TIMER", {0, -1, INT_MAX}},
         {"SHOWROOM_WALK_SPEED_INCREASE", {301, INT_MAX}},
         {"TA_CAMERA_ZOOM", {-90, INT_MIN}},
-        {"TIMERACE_START_FORESHADOW", {0, -1, 1000, INT_MAX}},
+        {"TIMERACE_START_FORESHADOW", {0, -1, INT_MAX}},
     };
     int caseNumber = 0;
     for (const auto& [key, values] : numbers) {

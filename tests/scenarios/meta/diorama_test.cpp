@@ -96,15 +96,26 @@ TEST_F(DioramaScenario, TheButtonComesAtTheStartLevelWithWhatWasEarnedBefore) {
     EXPECT_THAT(Events(), IsSupersetOf({"Diorama_Forest:StepCompleted_1", "Diorama_Forest:StepCompleted_2"}));
 }
 
-TEST_F(DioramaScenario, AStartLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken) {
+TEST_F(DioramaScenario, AStartLevelBelowTheFirstIsLoggedAndTheUsualOneTaken) {
     expectErrors = true;
-    UseSmallDioramas(true, 1000);
+    UseSmallDioramas(true, 0);
     for (const char* key : {"CurrentLevel", "LoopingLevels"}) Do(fmt::format("set {} 3", key));
     Do("until settingsButton");
     EXPECT_FALSE(IsVisible("openDioramaButton"));
     Do("play 1 sell");
     EXPECT_TRUE(IsVisible("openDioramaButton"));
-    EXPECT_THAT(LogText(), HasSubstr("error: DIORAMA_START_LEVEL is 1000,"));
+    EXPECT_THAT(LogText(), HasSubstr("error: DIORAMA_START_LEVEL is 0,"));
+}
+
+TEST_F(DioramaScenario, AStartLevelPastTheEndOfTheListComesInItsNextPass) {
+    UseSmallDioramas(true, 77);
+    GoToLastLevel();
+    for (const int level : {75, 76}) {
+        Do(level == 75 ? "until settingsButton" : "play 1 sell");
+        EXPECT_FALSE(IsVisible("openDioramaButton")) << "level " << level;
+    }
+    Do("play 1 sell");
+    EXPECT_TRUE(IsVisible("openDioramaButton"));
 }
 
 TEST_F(DioramaScenario, TheMenuButtonSpendsEachSalesStepOnTheFirstLevelsOfTheListsNextPass) {

@@ -184,14 +184,14 @@ TEST_F(TimeRace, ARaceLevelSavedAsAPlaceInTheListIsNoLongerWaitedFor) {
     EXPECT_EQ(State(), "Ready");
 }
 
-TEST_F(TimeRace, AnAnnouncementLevelThatNoLevelReachesIsLoggedAndTheUsualOneTaken) {
+TEST_F(TimeRace, AnAnnouncementLevelBelowTheFirstIsLoggedAndTheUsualOneTaken) {
     expectErrors = true;
-    Tune(R"(, "TIMERACE_START_FORESHADOW": 1000)");
+    Tune(R"(, "TIMERACE_START_FORESHADOW": 0)");
     StartRace(3);
     Do("play 1 sell");
     Do("tap timeRaceButton");
     Do("until keepRacingButton");
-    EXPECT_THAT(LogText(), HasSubstr("error: TIMERACE_START_FORESHADOW is 1000,"));
+    EXPECT_THAT(LogText(), HasSubstr("error: TIMERACE_START_FORESHADOW is 0,"));
 }
 
 TEST_F(TimeRace, BadSettingsAndADamagedSaveAreLoggedAndTheRaceStillRuns) {

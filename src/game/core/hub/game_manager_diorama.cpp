@@ -1,5 +1,5 @@
 #include "game/core/hub/game_manager.hpp"
-#include "game/core/levels/level_manager.hpp"
+#include "game/core/hub/saved_values.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/remote_variables/in_range.hpp"
 #include "game/meta/diorama/diorama_manager.hpp"
@@ -12,10 +12,9 @@ namespace Game {
 void GameManager::InitializeDiorama() {
     using enum DioramaManager::DioramaMode;
     DioramaManager& dioramas = *DioramaManager::Instance;
-    // A level number, counted from 1, that the level list reaches.
-    const int lastLevel = static_cast<int>(levelManager->levelList.size());
+    // A level number as the player counts it, from 1 and on past the end of the level list.
     const int startLevel =
-        InRange("DIORAMA_START_LEVEL", DVR::DIORAMA_START_LEVEL(), {.min = 1, .max = lastLevel, .fallback = 5});
+        InRange("DIORAMA_START_LEVEL", DVR::DIORAMA_START_LEVEL(), {.min = 1, .max = Saved::kMostCount, .fallback = 5});
     dioramas.Initialize(DVR::DIORAMA_ENABLED(), startLevel, DVR::DIORAMA_ON_MAIN_MENU() ? Free : ProgressOnOpen,
                         DioramaConfiguration::Unescape(DVR::DIORAMA_SIZE_AND_ORDER()));
     if (dioramas.Mode() == Free) dioramas.VisibilityChanged.Connect(*this, &GameManager::OnDioramaVisibilityChanged);

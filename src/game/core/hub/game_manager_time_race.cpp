@@ -1,4 +1,5 @@
 #include "game/core/hub/game_manager.hpp"
+#include "game/core/hub/saved_values.hpp"
 #include "game/core/levels/level_manager.hpp"
 #include "game/core/remote_variables/dvr.hpp"
 #include "game/core/remote_variables/in_range.hpp"
@@ -7,13 +8,12 @@
 namespace Game {
 
 void GameManager::InitializeTimeRace() {
-    const int lastLevel = static_cast<int>(levelManager->levelList.size());
     timeRaceManager->Init({
         .raceEnabled = DVR::TIMERACE_ENABLED(),
         .startAtLevel = DVR::TIMERACE_START_AT_LEVEL(),
-        // The open button shows from this level on, so the level list must reach it.
+        // The open button shows from this level on, counted as the player counts levels.
         .startForeshadow = InRange("TIMERACE_START_FORESHADOW", DVR::TIMERACE_START_FORESHADOW(),
-                                   {.min = 1, .max = lastLevel, .fallback = 2}),
+                                   {.min = 1, .max = Saved::kMostCount, .fallback = 2}),
         .levelsInterval = DVR::TIMERACE_LEVELS_INTERVAL(),
         .totalMinutes = DVR::TIMERACE_TOTALMINUTES(),
         .totalLevels = DVR::TIMERACE_TOTALLEVELS(),
