@@ -7,11 +7,12 @@
 #include "engine/scene/scene.hpp"
 #include "engine/storage/files.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Art {
 namespace {
 
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 
 int Triangles(const Model& model) {
     int total = 0;

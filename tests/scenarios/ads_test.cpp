@@ -1,9 +1,9 @@
 #include "scenarios/level_end/level_end_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::Not;
+using namespace Testing::Matchers;
 
 class Ads : public Testing::LevelEndScenario {
 protected:

@@ -1,11 +1,9 @@
+#include "support/matchers.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace Testing::Matchers;
 
 class Hub : public Testing::Scenario {
 protected:

@@ -1,10 +1,9 @@
+#include "support/matchers.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
+using namespace Testing::Matchers;
 
 struct Device {
     const char* size;

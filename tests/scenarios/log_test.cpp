@@ -1,15 +1,10 @@
 #include "engine/text/strings.hpp"
+#include "support/matchers.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
-using ::testing::AllOf;
-using ::testing::Contains;
-using ::testing::Each;
-using ::testing::HasSubstr;
-using ::testing::Not;
-using ::testing::SizeIs;
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 class Log : public Testing::Scenario {};
 

@@ -8,12 +8,13 @@
 #include <unistd.h>
 
 #include "engine/storage/files.hpp"
+#include "support/matchers.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
 using namespace Engine;
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 using Programs = Testing::Scenario;
 
 TEST_F(Programs, TheStoreKeepsItsTypesAcrossAKill) {

@@ -1,9 +1,9 @@
+#include "support/matchers.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace Testing::Matchers;
 
 constexpr const char* kStarted = "Tavrin SDK initialization completed.";
 

@@ -1,14 +1,12 @@
 #include "engine/storage/files.hpp"
 #include "support/loopback_server.hpp"
+#include "support/matchers.hpp"
 #include "support/scenario.hpp"
 
 namespace {
 
 using Engine::DataNode;
-using ::testing::AllOf;
-using ::testing::Contains;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace Testing::Matchers;
 
 class Servers : public Testing::Scenario {
 protected:

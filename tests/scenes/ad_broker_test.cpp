@@ -9,6 +9,7 @@
 #include "playtest/driver.hpp"
 #include "sdk/ads/mediation/mediation_plugin.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 #include "support/remote_values.hpp"
 
 namespace {
@@ -16,11 +17,7 @@ namespace {
 using namespace Engine;
 using namespace Tavrin::Sdk::MediationMax;
 using Game::Hub;
-using ::testing::Contains;
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::Ge;
-using ::testing::IsEmpty;
+using namespace Testing::Matchers;
 
 /// The game's ad broker in the real game, over the real SDK and the desktop's placeholders.
 class AdBroker : public ::testing::Test, public Owner {

@@ -9,11 +9,12 @@
 #include "game/meta/time_race/time_race_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "scenes/screen_fixture.hpp"
+#include "support/matchers.hpp"
 
 namespace Game {
 namespace {
 
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 class LevelLoop : public Testing::ScreenTest {
 protected:

@@ -8,12 +8,13 @@
 #include "game/core/gates/money_gates.hpp"
 #include "playtest/bots/drive_bot.hpp"
 #include "run_fixture.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Scenes;
 using Kind = PlannedPiece::Kind;
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 
 constexpr int kLevelCount = 75;
 

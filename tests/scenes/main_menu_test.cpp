@@ -8,12 +8,13 @@
 #include "game/ui/missions/daily_mission_manager.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "scenes/run_fixture.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Game;
 using MainMenu = Testing::RunTest;
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 TEST_F(MainMenu, EveryMissionHasItsOwnKeysATextAndASlotThatHearsOfIt) {
     using enum DailyMissionType;

@@ -19,13 +19,14 @@
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/drive_bot.hpp"
 #include "run_fixture.hpp"
+#include "support/matchers.hpp"
 #include "support/triangles.hpp"
 #include "support/vector_matchers.hpp"
 
 namespace {
 
 using namespace Scenes;
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 using Testing::IsNear;
 using Testing::Meet;
 

@@ -7,15 +7,14 @@
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "run_fixture.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Engine;
 using Game::Hub;
 using Game::SoundManager;
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::Pair;
+using namespace Testing::Matchers;
 
 /// Remembers every pulse instead of shaking anything.
 class PulseRecorder final : public HapticDevice {

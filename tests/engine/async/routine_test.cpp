@@ -1,11 +1,11 @@
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Engine;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 
 class Actor : public Component {
 public:

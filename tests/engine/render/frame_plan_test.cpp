@@ -7,11 +7,12 @@
 #include "engine/render/mesh_view.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Engine {
 namespace {
 
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 class FramePlanTest : public Testing::EngineTest {
 protected:

@@ -1,13 +1,12 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Engine;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace Testing::Matchers;
 using Calls = std::vector<std::string>;
 
 class Recorder : public Component {

@@ -14,14 +14,13 @@
 #include "engine/storage/stored_arrays.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
+#include "support/matchers.hpp"
 #include "support/not_a_file.hpp"
 
 namespace {
 
 using namespace Engine;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
+using namespace Testing::Matchers;
 using Storage = Testing::EngineTest;
 
 /// The error that the operation throws, if any.

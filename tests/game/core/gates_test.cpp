@@ -9,12 +9,12 @@
 #include "game/core/levels/level.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Game;
-using ::testing::AnyOf;
-using ::testing::UnorderedElementsAre;
+using namespace Testing::Matchers;
 
 constexpr Color kGood{0, 1, 0, 1}, kBad{1, 0, 0, 1};
 

@@ -3,11 +3,12 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Game;
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 class RunnerInput : public Testing::EngineTest {
 protected:

@@ -6,11 +6,12 @@
 #include "game/core/economy/money_formatter.hpp"
 #include "game/core/localization/localization_manager.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using namespace Game;
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 class Texts : public Testing::EngineTest {
 protected:

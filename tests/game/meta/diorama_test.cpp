@@ -7,15 +7,12 @@
 #include "game/meta/runtime/game_save.hpp"
 #include "game/meta/runtime/packages.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Game {
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
+using namespace Testing::Matchers;
 using enum DioramaManager::DioramaMode;
 
 /// Thirds of 100 are rounded up, so each of these levels leaves a point over.

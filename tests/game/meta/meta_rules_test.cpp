@@ -5,12 +5,12 @@
 #include "game/meta/time_race/time_race_players.hpp"
 #include "game/meta/time_race/time_race_settings.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Game {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::SizeIs;
+using namespace Testing::Matchers;
 using MetaRules = Testing::EngineTest;
 
 TEST_F(MetaRules, EachUnusableRaceSettingFallsBackOnItsDefault) {

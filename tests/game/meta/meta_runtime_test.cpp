@@ -9,14 +9,13 @@
 #include "game/meta/runtime/wallet.hpp"
 #include "sdk/services/analytics/analytics_event_tracker.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 #include "support/not_a_file.hpp"
 
 namespace Game {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::SizeIs;
+using namespace Testing::Matchers;
 
 class GameSaveTest : public Testing::EngineTest {
 protected:

@@ -6,11 +6,12 @@
 
 #include "engine/storage/files.hpp"
 #include "scenarios/endurance/endurance_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using Json = nlohmann::json;
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 using Testing::IsLongRun;
 using Testing::ShortOrLong;
 namespace Files = Engine::Files;

@@ -1,10 +1,10 @@
 #include "engine/text/strings.hpp"
 #include "scenarios/level_end/level_end_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 class Keeping : public Testing::LevelEndScenario {
 protected:

@@ -1,11 +1,10 @@
 #include "scenarios/level_end/level_end_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
 using Engine::Vec4;
-using ::testing::Contains;
-using ::testing::EndsWith;
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 class Selling : public Testing::LevelEndScenario {
 protected:

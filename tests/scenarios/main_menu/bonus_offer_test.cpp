@@ -1,9 +1,9 @@
 #include "scenarios/main_menu/menu_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 class BonusOffer : public Testing::MenuScenario {
 protected:

@@ -1,9 +1,9 @@
 #include "scenarios/main_menu/menu_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 class FreeRewards : public Testing::MenuScenario {
 protected:

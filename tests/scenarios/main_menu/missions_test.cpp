@@ -1,8 +1,9 @@
 #include "scenarios/main_menu/menu_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 class Missions : public Testing::MenuScenario {
 protected:

@@ -1,9 +1,9 @@
 #include "scenarios/main_menu/menu_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace Testing::Matchers;
 
 class RateUs : public Testing::MenuScenario {
 protected:

@@ -1,12 +1,10 @@
 #include "scenarios/level_end/level_end_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace Testing {
 namespace {
 
-using ::testing::Contains;
-using ::testing::HasSubstr;
-using ::testing::IsSupersetOf;
-using ::testing::Not;
+using namespace Testing::Matchers;
 
 class DioramaScenario : public LevelEndScenario {
 protected:

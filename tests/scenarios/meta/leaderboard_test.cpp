@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "scenarios/level_end/level_end_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 
 class LeaderboardStep : public Testing::LevelEndScenario {
 protected:

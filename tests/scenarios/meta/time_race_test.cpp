@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "scenarios/level_end/level_end_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace Testing::Matchers;
 
 constexpr int kLevelsInTheList = 75;
 

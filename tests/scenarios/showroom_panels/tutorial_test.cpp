@@ -1,8 +1,9 @@
 #include "scenarios/showroom_panels/panels_scenario.hpp"
+#include "support/matchers.hpp"
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 class ShowroomTutorial : public Testing::PanelsScenario {
 protected:

@@ -3,13 +3,12 @@
 #include "sdk/ads/scripted_plugins.hpp"
 #include "sdk/services/bridge/tavrin_corvel.hpp"
 #include "sdk/services/foundation_fixture.hpp"
+#include "support/matchers.hpp"
 
 namespace Testing {
 
 using TavrinCorvel::Bridge;
-using ::testing::Each;
-using ::testing::IsSupersetOf;
-using ::testing::Not;
+using namespace Testing::Matchers;
 
 /// The whole SDK over a scripted mediation plug-in. The rewarded waterfall is "rv-high" then "rv", the interstitial
 /// one "is", and the banner's "bn".

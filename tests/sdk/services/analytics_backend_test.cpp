@@ -17,6 +17,7 @@
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 #include "sdk/services/server_fixture.hpp"
 #include "support/full_disk.hpp"
+#include "support/matchers.hpp"
 
 namespace Testing {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using namespace Engine;
 using namespace TavrinCorvel;
 using namespace Tavrin::Sdk::Analytics::TavrinAnalytics;
-using ::testing::SizeIs;
+using namespace Testing::Matchers;
 using Names = std::vector<std::string>;
 
 class AnalyticsBackendTest : public ServerTest {

@@ -6,15 +6,11 @@
 #include "sdk/services/config/config.hpp"
 #include "sdk/services/foundation/application_info.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Testing {
 
-using ::testing::AllOf;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::StartsWith;
+using namespace Testing::Matchers;
 
 /// A runtime whose shipped files are the test's own: none, until it writes some.
 class FoundationTest : public EngineTest {

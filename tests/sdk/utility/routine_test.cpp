@@ -8,13 +8,12 @@
 #include "sdk/services/utility/animation_manager.hpp"
 #include "sdk/services/utility/easing.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Tavrin {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace Testing::Matchers;
 
 class UtilityRoutineTest : public Testing::EngineTest {
 protected:

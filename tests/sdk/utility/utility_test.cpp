@@ -9,6 +9,7 @@
 #include "sdk/services/utility/string_fast.hpp"
 #include "sdk/services/utility/tavrin_pool.hpp"
 #include "support/engine_test.hpp"
+#include "support/matchers.hpp"
 
 namespace Tavrin {
 
@@ -17,7 +18,7 @@ class Scoreboard : public Singleton<Scoreboard> {};
 namespace {
 
 using Engine::SceneObject;
-using ::testing::ElementsAre;
+using namespace Testing::Matchers;
 
 class UtilityTest : public Testing::EngineTest {
 protected:
