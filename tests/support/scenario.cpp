@@ -76,11 +76,11 @@ bool Scenario::IsTappable(const std::string& name, int index) {
     return index < std::ssize(widgets) && widgets[index].Get<bool>("tappable");
 }
 
-void Scenario::FillShowroom() {
+void Scenario::OwnCars(int count) {
     std::string header = "\3";
     std::string entries = "0;-999;-1;-1;-1";
     header += static_cast<char>(entries.size());
-    for (int paint = 0; paint < 12; ++paint) {
+    for (int paint = 0; paint < count - 1; ++paint) {
         const std::string entry = fmt::format("0;{};-1;-1;-1", paint);
         header += static_cast<char>(entry.size());
         entries += entry;

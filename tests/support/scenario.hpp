@@ -41,7 +41,9 @@ protected:
     std::vector<std::string> Events() { return Do("events")["names"].AsList<std::string>(); }
 
     /// Saves more cars than there are open podiums: the cheapest model in every finish.
-    void FillShowroom();
+    void FillShowroom() { OwnCars(13); }
+    /// Saves that many cars of the cheapest model, in as many finishes (at most 13).
+    void OwnCars(int count);
 
     /// Remote variables for the next start, as a JSON object. Every other one answers its default in `DVR`.
     void UseRemoteValues(std::string_view values = "{}") { SeedRemoteValues(dataDirectory.Path(), values); }

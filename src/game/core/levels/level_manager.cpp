@@ -76,12 +76,13 @@ void LevelManager::LoadNextLevel() {
     Tweens::KillAll();
     isBonusLevel = false;
     ChooseSky();
-    Hub().showroomController->CheckPodiumStatus();
     Hub().adManager->ShowInterAd("Next_Level_Inter");
 
     if (IsBonusLevelDue(++currentLevelIndex)) ShowBonusLevelPanel();
     if (currentLevelIndex >= std::ssize(levelList)) currentLevelIndex = 0;
     loopingLevelIndex = Saved::Int(kLoopingKey);
+    // The podiums open on the level that they name, so that its car can take one.
+    Hub().showroomController->CheckPodiumStatus();
     // The same index as counted, unless the debug console has chosen another level since.
     Store().SetInt(kLevelKey, currentLevelIndex);
     Store().Delete(kCountedKey);
