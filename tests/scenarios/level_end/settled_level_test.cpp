@@ -151,7 +151,8 @@ TEST_F(SettledLevel, ARestartShowsWhatTheNextButtonWouldHave) {
     Do("tap goSeeButton");
     Do("tap closeButton");
     EXPECT_TRUE(IsVisible("freeBonusLevelButton"));
-    EXPECT_THAT(Events(), ::testing::Contains("Level_achieved_5"));
+    // Named as by the next button, which makes the offer before it counts the level.
+    EXPECT_THAT(Events(), ::testing::IsSupersetOf({"Level_achieved_5", "FreeBonusLevelOffered:level_5"}));
     Do("tap freeBonusLevelButton");
     Do("play 1 sell");
     EXPECT_EQ(Level(), "LEVEL 7 6 6");

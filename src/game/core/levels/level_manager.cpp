@@ -54,7 +54,12 @@ void LevelManager::LoadFromStart() {
 
 void LevelManager::CatchUpWithMove() {
     // The index only wraps to 0 from the end of the list.
-    if (IsBonusLevelDue(currentLevelIndex == 0 ? std::ssize(levelList) : currentLevelIndex)) ShowBonusLevelPanel();
+    if (IsBonusLevelDue(currentLevelIndex == 0 ? std::ssize(levelList) : currentLevelIndex)) {
+        // The move makes the offer before it counts the level, so its events name the level just played.
+        const int counted = std::exchange(loopingLevelIndex, std::max(loopingLevelIndex - 1, 0));
+        ShowBonusLevelPanel();
+        loopingLevelIndex = counted;
+    }
     Hub().uiManager->ShowMissionOnboardingPanel();
     ReportMilestone();
 }
