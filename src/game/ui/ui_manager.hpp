@@ -200,8 +200,12 @@ private:
     void UpdateSpinRewardButtonVisuals();
     void LateActivateSpinNoThanksButton();
     void OnSpinRewardClicked();
+    /// A multiplier is offered for the car being sold.
+    bool IsSaleOffered() const;
     void SpinRewardCollected();
     void NoThanksSellButtonClicked();
+    /// The player chose to sell and leaves the game before the wheel is answered: the car is sold without multiplier.
+    void SellOfferedCar();
     void CompleteSale(float amount, const char* eventName, float secondsToNextLevel);
     void Pay(float amount, const char* eventName);
     /// The current diorama has a step or a reward left, which a sale leads to.
@@ -293,6 +297,7 @@ public:
     /// Adds the level tag, and the model and base price of the car of `interactedShowroomItem`.
     static void ShowroomCarRelatedAnalytics(const std::string& initialString);
 
+    /// Reports a showroom visit under way, and sells a car whose multiplier is still offered.
     void OnQuit() override;
 
 private:

@@ -95,7 +95,8 @@ TEST_F(Selling, ABadMultiplierListIsLoggedAndTheDefaultIsUsed) {
     expectErrors = true;
     for (const std::string list : {"9_9_x_9_9_9_9_9", "9_9_9", "9_9_9_9_9_9_9_9_9", "9_9_9_9_9_9_9_-9",
                                    "9_9_9_9_9_9_9_101", "2147483647_9_9_9_9_9_9_9"}) {
-        Configure(R"({"RV_EOLREWARDSMULTIPLIER_MULTIPLIERS": ")" + list + "\"}");
+        // Each quit sells the car, and the sixth level would open with a bonus offer.
+        Configure(R"({"BONUS_LEVEL_FREQUENCY": 0, "RV_EOLREWARDSMULTIPLIER_MULTIPLIERS": ")" + list + "\"}");
         DriveToWheel();
         EXPECT_EQ(Multipliers(), "X4X2X3X5X4X2X3X5");
         Quit();

@@ -38,6 +38,31 @@ const Ending kEndings[] = {
      false, true},
     {"DialSaleKilled", R"({"ENABLE_NEW_REWARD_MULTIPLIER": true})", false,
      "tap sellButton; until EOLWheelnNoThanksButton 2; tap EOLWheelnNoThanksButton", false, true},
+    {"SpinForATicketQuit", "{}", false, "set AdTicket 1; tap sellButton; wait 0.5; tap spinRewardButton", false, false},
+    {"SpinForAVideoQuit", "{}", false, "tap sellButton; wait 0.5; tap spinRewardButton; tap adCloseButton; wait 0.3",
+     false, false},
+    {"DialForATicketQuit", R"({"ENABLE_NEW_REWARD_MULTIPLIER": true})", false,
+     "set AdTicket 1; tap sellButton; wait 0.5; tap EOLWheelRewardButton", false, false},
+};
+
+/// A moment between the sell button and the sale, at which the game is quit.
+struct WheelMoment {
+    const char* name;
+    const char* remoteValues;
+    /// Commands with ";" between them, from the sell-or-keep screen.
+    const char* sell;
+};
+
+void PrintTo(const WheelMoment& moment, std::ostream* out) { *out << moment.name; }
+
+const WheelMoment kWheelMoments[] = {
+    {"WheelAtOnce", "{}", "tap sellButton; wait 0.3"},
+    {"WheelWithItsNoThanks", "{}", "tap sellButton; wait 3"},
+    {"WheelForATicketNotTaken", "{}", "set AdTicket 1; tap sellButton; wait 3"},
+    {"WheelsVideoOnScreen", "{}", "tap sellButton; wait 0.5; tap spinRewardButton; wait 0.3"},
+    {"WheelsVideoLeftUnwatched", "{}", "tap sellButton; wait 0.5; tap spinRewardButton; tap adLeaveButton; wait 0.3"},
+    {"DialAtOnce", R"({"ENABLE_NEW_REWARD_MULTIPLIER": true})", "tap sellButton; wait 0.3"},
+    {"DialWithItsNoThanks", R"({"ENABLE_NEW_REWARD_MULTIPLIER": true})", "tap sellButton; wait 3"},
 };
 
 class SettledLevel : public Testing::LevelEndScenario {
@@ -89,6 +114,29 @@ TEST_P(SettledEnding, RestartsAtTheNextLevelWithTheChoiceStoredOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettledEnding, ::testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SaleAtTheWheel : public SettledLevel, public ::testing::WithParamInterface<WheelMoment> {};
+
+TEST_P(SaleAtTheWheel, IsPaidOnceWithoutMultiplierByAQuit) {
+    const WheelMoment& moment = GetParam();
+    Configure(moment.remoteValues);
+    const float worth = DriveToCar();
+    const float money = Money();
+    Run(moment.sell);
+    const int tickets = Tickets();
+    EXPECT_EQ(Money(), money);
+    Quit();
+
+    EXPECT_EQ(Level(), "LEVEL 2 1 1");
+    EXPECT_EQ(Money(), money + worth);
+    EXPECT_EQ(Tickets(), tickets);
+    EXPECT_EQ(CarsOwned(), 0);
+    Quit();
+    EXPECT_EQ(Money(), money + worth);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaleAtTheWheel, ::testing::ValuesIn(kWheelMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettledLevel, MovingOnByTouchCountsTheLevelOnce) {

@@ -71,9 +71,11 @@ void UIManager::OnSpinRewardClicked() {
     Hub().adManager->ShowRewardedEndGameSpin({*this, &UIManager::SpinRewardCollected});
 }
 
+bool UIManager::IsSaleOffered() const { return spinWheelUI->IsActiveSelf() || EOLWheelUI->IsActiveSelf(); }
+
 void UIManager::SpinRewardCollected() {
     // A reward may come after the player has stopped waiting for it and sold the car.
-    if (!spinWheelUI->IsActiveSelf() && !EOLWheelUI->IsActiveSelf()) return;
+    if (!IsSaleOffered()) return;
 
     multiplySuccessText->SetText(
         fmt::format("{}{}", kPraise[Random::Range(0, static_cast<int>(std::size(kPraise)))], multiplierGained_));
@@ -84,6 +86,10 @@ void UIManager::SpinRewardCollected() {
 }
 
 void UIManager::NoThanksSellButtonClicked() { CompleteSale(SalePrice(), "SellCarClicked", 2.5f); }
+
+void UIManager::SellOfferedCar() {
+    if (isSellingCar_ && IsSaleOffered()) NoThanksSellButtonClicked();
+}
 
 void UIManager::CompleteSale(float amount, const char* eventName, float secondsToNextLevel) {
     spinWheelUI->SetActive(false);

@@ -133,6 +133,7 @@ void UIManager::StopTimeAndAnalytics() {
 
 void UIManager::OnQuit() {
     if (showroomTimer > kShortestReportedVisit) StopTimeAndAnalytics();
+    SellOfferedCar();
 }
 
 void UIManager::LateActivateTut() {
