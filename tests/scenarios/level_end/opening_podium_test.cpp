@@ -25,6 +25,9 @@ const Arrival kArrivals[] = {
     {"ByPlay", "{}", 8, true, "set CurrentLevel 11; set LoopingLevels 11; play 1 sell", false, "LEVEL 13"},
     {"ByPlayToTheFirstHallsPodium", kNoBonusLevels, 4, false, "set CurrentLevel 4; set LoopingLevels 4; play 1 sell",
      false, "LEVEL 6"},
+    // Its hall opens at the same level.
+    {"ByPlayIntoTheSecondHall", "{}", 7, true, "set CurrentLevel 8; set LoopingLevels 8; play 1 sell", false,
+     "LEVEL 10"},
     {"ByTheWrapOfTheLevelList", kNoBonusLevels, 8, true, "set CurrentLevel 74; set LoopingLevels 11; play 1 sell",
      false, "LEVEL 13"},
     {"ByARestart", "{}", 8, true, "set CurrentLevel 11; set LoopingLevels 11; play 1 sell; quit", false, "LEVEL 13"},
