@@ -1,5 +1,7 @@
 #include "engine/storage/store_database.hpp"
 
+#include <string>
+
 #include <sqlite3.h>
 
 namespace Engine {
@@ -97,6 +99,18 @@ void StoreDatabase::Write(const std::vector<Change>& changes) {
 
 void StoreDatabase::FoldLog() {
     Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
+void StoreDatabase::PrimeLog() {
+    // Rewriting the file's own version number with itself changes nothing that the store holds.
+    int version = 0;
+    {
+        Statement read(*this, "PRAGMA user_version");
+        if (read.Step()) version = std::get<int>(read.Column(0));
+        while (read.Step()) {
+        }
+    }
+    Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
 }
 
 int StoreDatabase::Check(int result) const {
