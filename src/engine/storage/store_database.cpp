@@ -103,14 +103,9 @@ void StoreDatabase::FoldLog() {
 
 void StoreDatabase::PrimeLog() {
     // Rewriting the file's own version number with itself changes nothing that the store holds.
-    int version = 0;
-    {
-        Statement read(*this, "PRAGMA user_version");
-        if (read.Step()) version = std::get<int>(read.Column(0));
-        while (read.Step()) {
-        }
-    }
-    Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+    std::string version = "0";
+    for (Statement read(*this, "PRAGMA user_version"); read.Step();) version = read.Text(0);
+    Execute(("PRAGMA user_version = " + version).c_str());
 }
 
 int StoreDatabase::Check(int result) const {
