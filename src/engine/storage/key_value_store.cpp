@@ -112,7 +112,10 @@ void KeyValueStore::Flush() {
     }
     if (!std::exchange(foldAsked_, false) || !database_ || failing_) return;
     // On the pool, so that a virtual clock waits for it. Dropped at quit, it ends the task unfinished.
-    auto fold = std::make_shared<std::packaged_task<void()>>([database = database_.get()] { database->FoldLog(); });
+    auto fold = std::make_shared<std::packaged_task<void()>>([database = database_.get()] {
+        database->FoldLog();
+        database->PrimeLog();
+    });
     folding_ = fold->get_future();
     Workers::Submit([fold] { (*fold)(); });
 }

@@ -1,5 +1,7 @@
 #include "engine/storage/store_database.hpp"
 
+#include <string>
+
 #include <sqlite3.h>
 
 namespace Engine {
@@ -97,6 +99,13 @@ void StoreDatabase::Write(const std::vector<Change>& changes) {
 
 void StoreDatabase::FoldLog() {
     Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+}
+
+void StoreDatabase::PrimeLog() {
+    // Rewriting the file's own version number with itself changes nothing that the store holds.
+    std::string version = "0";
+    for (Statement read(*this, "PRAGMA user_version"); read.Step();) version = read.Text(0);
+    Execute(("PRAGMA user_version = " + version).c_str());
 }
 
 int StoreDatabase::Check(int result) const {

@@ -30,6 +30,9 @@ public:
     void Write(const std::vector<Change>& changes);
     /// Moves what the log holds into the file and empties the log. It waits for the disk.
     void FoldLog();
+    /// Makes the first write into an emptied log, which waits for the disk to hold the log's new header, so that the
+    /// next `Write` doesn't. It leaves a page in the log.
+    void PrimeLog();
 
 private:
     class Statement;

@@ -12,6 +12,7 @@
 #include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/storage/stored_arrays.hpp"
+#include "support/disk_syncs.hpp"
 #include "support/engine_test.hpp"
 #include "support/full_disk.hpp"
 #include "support/matchers.hpp"
@@ -75,6 +76,29 @@ TEST_F(Storage, TheLogIsFoldedIntoTheFileOnlyOutOfSight) {
     Restart();
     EXPECT_EQ(Store().GetInt("Level"), 49);
     EXPECT_EQ(Store().GetString("Name"), "after");
+}
+
+TEST_F(Storage, NoFrameWaitsForTheDiskOnceTheLogHasBeenFoldedAside) {
+    Testing::SyncsOnThisThread syncs;
+    Restart();
+    for (int level = 1; level <= 3; ++level) {
+        Store().SetInt("Level", level);
+        RunFrames();
+        syncs.Take();
+        Store().FoldLogAside();
+        RunFrames();
+        Workers::WaitUntilIdle(std::chrono::seconds(10));
+        for (int frame = 0; frame < 5; ++frame) {
+            Store().SetInt("Frame", frame);
+            RunFrames();
+        }
+        EXPECT_EQ(syncs.Take(), 0) << "level " << level;
+    }
+    Restart();
+    EXPECT_EQ(Store().GetInt("Level"), 3);
+    EXPECT_EQ(Store().GetInt("Frame"), 4);
+    // The store's files must be closed before the way of reaching them goes.
+    runtime.reset();
 }
 
 TEST_F(Storage, ABackgroundFileNeverHoldsUpTheFrameAndKeepsTheLastWrite) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/async/workers.hpp"
@@ -61,6 +63,28 @@ TEST_F(GameSaveTest, WritesAtOnceAfterAQuietSpellThenAtMostEveryInterval) {
     runtime->SetInBackground(true);
     EXPECT_EQ(nlohmann::ordered_json::parse(Files::Read(File()))["intData"]["values"][0], 3)
         << "on disk before the game is out of sight, without waiting";
+}
+
+TEST_F(GameSaveTest, AnOverlayLeavesTheWriteToAWorkerAndGoingOutOfSightWaitsForIt) {
+    RunFrames();
+    GameSave::SetInt("k", 1);
+    GameSave::SaveAndWait();
+    // Every worker is held, so a write that a worker owes can't have happened yet.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int held = 0; held < 64; ++held) Workers::Submit([released] { released.wait(); });
+    GameSave::SetInt("k", 2);
+    const Owner ad;
+    runtime->Cover(ad);
+    EXPECT_EQ(nlohmann::ordered_json::parse(Files::Read(File()))["intData"]["values"][0], 1)
+        << "the frame that the overlay opened in waited for the disk";
+    release.set_value();
+    EXPECT_TRUE(RunUntil([&] { return OnDisk()["intData"]["values"][0] == 2; }, 10));
+    runtime->Uncover(ad);
+
+    GameSave::SetInt("k", 3);
+    runtime->SetInBackground(true);
+    EXPECT_EQ(nlohmann::ordered_json::parse(Files::Read(File()))["intData"]["values"][0], 3);
 }
 
 TEST_F(GameSaveTest, SetsADamagedFileAside) {

@@ -216,7 +216,10 @@ void GameSave::OnLateFrame() {
 }
 
 void GameSave::OnPause(bool paused) {
-    if (paused) SaveAndWait();
+    if (!paused) return;
+    // Under an overlay such as a full-screen ad the game stays in sight and its frames go on, so none waits for the
+    // disk.
+    Runtime::Current().IsInBackground() ? SaveAndWait() : Save();
 }
 
 }  // namespace Game
