@@ -238,6 +238,12 @@ TEST_F(Programs, WhatTheGameCouldReadButNeverReplaceEndsTheStartAndNothingIsWrit
     }
     // Whole again, it is the same save.
     EXPECT_EQ(Saved<int>("LoopingLevels"), 1);
+    // A file replaced whole needs no right to be written itself.
+    permissions(data / "game_data.json", fs::perms::owner_read);
+    const std::string saved = Files::Read(data / "game_data.json");
+    Do("play 1 sell");
+    Quit();
+    EXPECT_NE(Files::Read(data / "game_data.json"), saved);
 }
 
 }  // namespace
