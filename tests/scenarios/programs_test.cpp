@@ -207,8 +207,9 @@ TEST_F(Programs, WhatTheGameCouldReadButNeverReplaceEndsTheStartAndNothingIsWrit
         {"Tavrin/Analytics/analytics-database.json", Flag::AppendOnly, "it is append-only, so it can't be replaced"},
         {"", Flag::AppendOnly, "it is append-only, so nothing in it can be replaced"},
         {"Tavrin", Flag::Immutable, "it is immutable, so nothing in it can be replaced"},
-        {"store.sqlite", Flag::AppendOnly, "it is append-only, so it can't be replaced"},
-        {"analytics.jsonl", Flag::AppendOnly, "it is append-only, so it can't be replaced"},
+        {"store.sqlite", Flag::AppendOnly, "it is append-only, so it can't be written"},
+        {"analytics.jsonl", Flag::AppendOnly, "it is append-only, so it can't be written"},
+        {"lock", Flag::Immutable, "it is immutable, so it can't be written"},
         // As a folder or file of another user, which root can't meet.
         {"Tavrin", readOnly, "nothing in it can be replaced: Permission denied"},
         {"Tavrin/Analytics", readOnly, "nothing in it can be replaced: Permission denied"},

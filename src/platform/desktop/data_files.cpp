@@ -69,7 +69,9 @@ const char* KindName(mode_t mode) {
 /// What the game could read but never replace would be lost unseen at its first save, so it ends the start instead.
 /// `descriptor` is open on it, for reading.
 void CheckChangeable(const fs::path& path, Kind kind, Change change, int descriptor) {
-    const char* never = kind == Kind::Folder ? "nothing in it can be replaced" : "it can't be replaced";
+    const char* never = kind == Kind::Folder        ? "nothing in it can be replaced"
+                        : change == Change::InPlace ? "it can't be written"
+                                                    : "it can't be replaced";
     // A file system without such flags has none set.
     unsigned flags = 0;
     if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0) flags = 0;
@@ -78,7 +80,7 @@ void CheckChangeable(const fs::path& path, Kind kind, Change change, int descrip
     if (kind == Kind::File && change == Change::Replaced) return;
     const int rights = kind == Kind::Folder ? W_OK | X_OK : W_OK;
     if (faccessat(AT_FDCWD, path.c_str(), rights, AT_EACCESS) != 0) {
-        Refuse(path, fmt::format("{}: {}", kind == Kind::Folder ? never : "it can't be written", std::strerror(errno)));
+        Refuse(path, fmt::format("{}: {}", never, std::strerror(errno)));
     }
 }
 
