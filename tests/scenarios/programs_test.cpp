@@ -2,13 +2,16 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <variant>
 
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/files.hpp"
+#include "support/file_flag.hpp"
 #include "support/matchers.hpp"
+#include "support/not_a_file.hpp"
 #include "support/scenario.hpp"
 
 namespace {
@@ -141,6 +144,107 @@ TEST_F(Programs, AFileOfTheSaveThatCannotBeReadEndsTheStartAndNothingIsWritten) 
     }
     // Whole again, it is the same save.
     EXPECT_EQ(Saved<int>("LoopingLevels"), 1);
+}
+
+/// Starts the game and the playtest driver on a data directory that both must refuse at once, each in one line that
+/// names the file and gives the reason, leaving everything in it as it was.
+void ExpectRefused(const std::filesystem::path& data, const std::filesystem::path& file, const std::string& reason) {
+    const auto before = Snapshot(data);
+    const Testing::TemporaryDirectory scratch;
+    const auto gameLog = scratch.Path() / "game";
+    EXPECT_EQ(RunWithoutDisplay({"--data-dir", data}, scratch.Path(), gameLog), 1);
+    const auto driverLog = scratch.Path() / "driver";
+    const std::vector<std::string> driver{Files::ProgramDirectory() / "playtest", "--data-dir", data};
+    EXPECT_EQ(Testing::ChildProcess(driver, driverLog).Finish(), 2);
+    for (const auto& log : {gameLog, driverLog}) {
+        const std::string message = Files::Read(log);
+        EXPECT_THAT(message, HasSubstr(file.string() + ": " + reason));
+        EXPECT_EQ(std::ranges::count(message, '\n'), 1) << message;
+    }
+    EXPECT_EQ(Snapshot(data), before);
+}
+
+TEST_F(Programs, NothingThatTheGameOrItsStoreOpensInTheDataDirectoryHoldsUpTheStart) {
+    Do("play 1 sell");
+    Quit();
+    const std::filesystem::path data = dataDirectory.Path();
+    // What the store's library opens beside it, the lock, and what is written into as a stored event is replaced.
+    Files::Replace(data / "Tavrin/TavrinAnalytics/FailedEvents/events_1.json", "");
+    const char* files[] = {"store.sqlite-journal", "store.sqlite-wal", "store.sqlite-shm", "lock",
+                           "Tavrin/TavrinAnalytics/FailedEvents/events_1.json.tmp"};
+    for (const char* file : files) {
+        for (const auto kind : Testing::NotAFile::kKinds) {
+            SCOPED_TRACE(fmt::format("{}: {}", file, Testing::NotAFile::Name(kind)));
+            const bool wasFile = is_regular_file(data / file);
+            const std::string kept = wasFile ? Files::Read(data / file) : "";
+            std::filesystem::remove(data / file);
+            {
+                const Testing::NotAFile spoilt(data / file, kind);
+                ExpectRefused(data, data / file, fmt::format("it is {}, not a file", Testing::NotAFile::Name(kind)));
+                EXPECT_TRUE(spoilt.IsIntact());
+            }
+            if (wasFile) Files::Replace(data / file, kept);
+        }
+    }
+    EXPECT_EQ(Saved<int>("LoopingLevels"), 1);
+}
+
+TEST_F(Programs, WhatTheGameCouldReadButNeverReplaceEndsTheStartAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    using Flag = Testing::FileFlag::Kind;
+    Do("play 1 sell");
+    Quit();
+    const fs::path data = dataDirectory.Path();
+    ASSERT_TRUE(exists(data / "game_data.json") && exists(data / "Tavrin/Analytics/analytics-database.json"));
+    struct Case {
+        const char* file;  ///< Empty for the data directory itself.
+        std::variant<Flag, fs::perms> spoil;
+        const char* reason;
+    };
+    constexpr auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    const Case cases[] = {
+        {"game_data.json", Flag::Immutable, "it is immutable, so it can't be replaced"},
+        {"Tavrin/Analytics/analytics-database.json", Flag::AppendOnly, "it is append-only, so it can't be replaced"},
+        {"", Flag::AppendOnly, "it is append-only, so nothing in it can be replaced"},
+        {"Tavrin", Flag::Immutable, "it is immutable, so nothing in it can be replaced"},
+        {"store.sqlite", Flag::AppendOnly, "it is append-only, so it can't be written"},
+        {"analytics.jsonl", Flag::AppendOnly, "it is append-only, so it can't be written"},
+        {"lock", Flag::Immutable, "it is immutable, so it can't be written"},
+        // As a folder or file of another user, which root can't meet.
+        {"Tavrin", readOnly, "nothing in it can be replaced: Permission denied"},
+        {"Tavrin/Analytics", readOnly, "nothing in it can be replaced: Permission denied"},
+        {"store.sqlite", fs::perms::owner_read, "it can't be written: Permission denied"},
+        {"lock", fs::perms::owner_read, "it can't be written: Permission denied"},
+    };
+    for (const auto& [file, spoil, reason] : cases) {
+        const fs::path path = *file ? data / file : data;
+        SCOPED_TRACE(fmt::format("{}: {}", path.string(), reason));
+        if (const Flag* flag = std::get_if<Flag>(&spoil)) {
+            const Testing::FileFlag spoilt(path, *flag);
+            if (!spoilt.IsSet()) {
+                std::cout << "Not tried where no flag can be set: " << reason << '\n';
+                continue;
+            }
+            ExpectRefused(data, path, reason);
+            continue;
+        }
+        if (geteuid() == 0) {
+            std::cout << "Not tried as root, which may write anywhere: " << path << " without rights\n";
+            continue;
+        }
+        const fs::perms rights = status(path).permissions();
+        permissions(path, std::get<fs::perms>(spoil));
+        ExpectRefused(data, path, reason);
+        permissions(path, rights);
+    }
+    // Whole again, it is the same save.
+    EXPECT_EQ(Saved<int>("LoopingLevels"), 1);
+    // A file replaced whole needs no right to be written itself.
+    permissions(data / "game_data.json", fs::perms::owner_read);
+    const std::string saved = Files::Read(data / "game_data.json");
+    Do("play 1 sell");
+    Quit();
+    EXPECT_NE(Files::Read(data / "game_data.json"), saved);
 }
 
 }  // namespace

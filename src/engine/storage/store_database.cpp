@@ -1,7 +1,10 @@
 #include "engine/storage/store_database.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 namespace Engine {
@@ -109,11 +112,18 @@ void StoreDatabase::PrimeLog() {
 }
 
 int StoreDatabase::Check(int result) const {
+    // As the library itself takes the system's reason for an input or output error: the last one of this thread.
+    const int lastSystemError = errno;
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     const char* reason = sqlite3_errmsg(connection_.get());
     // The statements are fixed, so a plain error means that the file's tables are not ours.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(reason);
-    throw std::runtime_error(reason);
+    // Its "disk I/O error" says nothing of why.
+    const int primary = result & 0xff;
+    if ((primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) || lastSystemError == 0) {
+        throw std::runtime_error(reason);
+    }
+    throw std::runtime_error(fmt::format("{} ({})", reason, std::strerror(lastSystemError)));
 }
 
 void StoreDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

@@ -26,7 +26,8 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (!error && access(directory.c_str(), W_OK) == 0) {
-        // Before anything of it is written: what can't be read must not be taken for lost.
+        // Before anything of it is written: what can't be read must not be taken for lost, nor what can't be replaced
+        // be played on unsaved.
         CheckDataFiles(directory);
         descriptor_ = open((directory / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }

@@ -11,8 +11,8 @@ std::filesystem::path DefaultDataDirectory();
 /// process ends.
 class DataDirectoryLock {
 public:
-    /// Throws a one-line reason when the directory can't be written, holds a file that can't be read
-    /// (`CheckDataFiles`), or is in use. Then nothing in it has been written.
+    /// Throws a one-line reason when the directory can't be written, holds a file that can't be read or
+    /// replaced (`CheckDataFiles`), or is in use. Then nothing in it has been written.
     explicit DataDirectoryLock(const std::filesystem::path& directory);
     DataDirectoryLock(const DataDirectoryLock&) = delete;
     ~DataDirectoryLock();

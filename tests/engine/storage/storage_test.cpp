@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <future>
 
 #include <fmt/format.h>
@@ -197,6 +198,14 @@ TEST_F(Storage, AStoreThatCannotBeOpenedIsRefusedInOneLine) {
     remove(file);
     Restart();
     EXPECT_TRUE(Runtime::Exists());
+    // Beside it, what the library takes for its journal, with the system's reason.
+    runtime.reset();
+    const std::filesystem::path journal = file.string() + "-journal";
+    create_directory(journal);
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr(std::strerror(EISDIR))));
+    remove(journal);
+    Restart();
+    EXPECT_TRUE(Runtime::Exists());
 }
 
 TEST_F(Storage, AFullDiskKeepsTheEarlierDataAndIsTriedAgain) {
@@ -208,7 +217,8 @@ TEST_F(Storage, AFullDiskKeepsTheEarlierDataAndIsTriedAgain) {
         Store().SetInt("Level", 2);
         RunFrames(3);
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("can't be saved")));
+    // With the system's reason, which the library's own message leaves out.
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("can't be saved"), HasSubstr(std::strerror(EFBIG)))));
     EXPECT_EQ(Files::Read(file), "earlier");
     Restart();
     EXPECT_EQ(Store().GetInt("Level"), 2);

@@ -1,6 +1,7 @@
 #include "sdk/services/analytics/analytics.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -167,6 +168,21 @@ TEST_F(AnalyticsTest, TheDatabaseSetsAsideARecordOfAnotherShapeAndLeavesAloneOne
         EXPECT_TRUE(inTheWay.IsIntact()) << NotAFile::Name(kind);
         EXPECT_FALSE(std::filesystem::exists(damaged)) << NotAFile::Name(kind);
     }
+}
+
+TEST_F(AnalyticsTest, ADatabaseSaveThatFailsSaysWhyOnceUntilOneSucceeds) {
+    const std::filesystem::path obstacle = DatabaseFile().string() + ".tmp";
+    std::filesystem::create_directories(obstacle / "inside");
+    for (int level : {2, 3}) Analytics::LevelStarted(level);
+    RunSeconds(1);
+    ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Error saving AnalyticsDatabase"), HasSubstr(std::strerror(EISDIR)))));
+    std::filesystem::remove_all(obstacle);
+    Analytics::LevelStarted(4);
+    RunSeconds(1);
+    ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_THAT(Files::Read(DatabaseFile()), HasSubstr(R"("CurrentLevelId":4)"));
 }
 
 TEST_F(AnalyticsTest, UserPropertiesKeepToTheirLimits) {
