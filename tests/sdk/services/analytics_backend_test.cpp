@@ -202,6 +202,19 @@ TEST_F(AnalyticsBackendTest, ADamagedLineIsKeptOnceHoweverOftenItsFileIsRead) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Skipped 1 damaged line")));
 }
 
+TEST_F(AnalyticsBackendTest, AnAddressThatNoRequestCanTakeKeepsItsEventsAsForAServerThatIsAway) {
+    // The options refuse such an address; one that comes here all the same is one line an event, and loses nothing.
+    Servers().analyticsHost = "http://[::1";
+    Start();
+    Analytics::DesignEvent("Kept");
+    RunSeconds(2);
+    AwaitDisk();
+    EXPECT_THAT(StoredIn(1), Contains("Kept"));
+    const Names warnings = TakeWarnings();
+    EXPECT_THAT(warnings, Contains("Unable to track event Kept because of a network failure. No connection"));
+    EXPECT_THAT(warnings, Each(Not(HasSubstr("\n"))));
+}
+
 TEST_F(AnalyticsBackendTest, AFileStaysWhileItIsBeingSentAndAPauseKeepsWhatIsLeft) {
     StartQuietly();
     Files::Replace(File(1), Line("Sent") + Line("Stuck") + Line("Next"));
