@@ -82,7 +82,8 @@ TEST_F(Programs, BothProgramsRefuseInOneLineAServerAddressThatCanNeverWork) {
                                "http://events%.example.com",
                                "http://events..example.com",
                                longLabel,
-                               "ftp://events.example.com"};
+                               "ftp://events.example.com",
+                               "https://b\u00fccher.example"};
     for (const char* option : {"--liveops-url", "--analytics-url"}) {
         for (const std::string& address : bad) {
             SCOPED_TRACE(option + (" " + address));
@@ -98,13 +99,9 @@ TEST_F(Programs, BothProgramsRefuseInOneLineAServerAddressThatCanNeverWork) {
     }
 
     // The game gets as far as its window, and the driver plays on.
-    const char* good[] = {"http://127.0.0.1:8080",
-                          "https://events.example.com",
-                          "http://[::1]:8080",
-                          "https://events.example.com/api/v1",
-                          "http://localhost.",
-                          "https://b\xc3\xbc"
-                          "cher.example"};
+    const char* good[] = {"http://127.0.0.1:8080", "https://events.example.com",
+                          "http://[::1]:8080",     "https://events.example.com/api/v1",
+                          "http://localhost.",     "https://xn--bcher-kva.example"};
     for (const char* option : {"--liveops-url", "--analytics-url"}) {
         for (const char* address : good) {
             SCOPED_TRACE(fmt::format("{} {}", option, address));

@@ -36,8 +36,7 @@ std::string PartOf(const ParsedUrl& url, CURLUPart part) {
 
 bool IsLabel(std::string_view label) {
     return !label.empty() && label.size() <= kMostLabelBytes && std::ranges::all_of(label, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 || std::isalnum(byte) || c == '-' || c == '_';
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
     });
 }
 
@@ -59,6 +58,10 @@ std::string ServerAddressProblem(const std::string& url) {
     // curl has checked an IPv6 address in full, but takes any name that has none of a URL's delimiters.
     std::string host = PartOf(parsed, CURLUPART_HOST);
     if (host.starts_with('[')) return "";
+    // The program keeps the C locale, in which curl can't turn such a name into its ASCII form.
+    if (std::ranges::any_of(host, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        return problem("Bad hostname, unless it is written in its ASCII form (xn--)");
+    }
     if (host.ends_with('.')) host.pop_back();
     if (host.size() > kMostHostNameBytes || !std::ranges::all_of(Engine::Split(host, '.'), IsLabel)) {
         return problem("Bad hostname");
