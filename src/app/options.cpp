@@ -9,6 +9,7 @@
 #include "engine/text/numbers.hpp"
 #include "platform/desktop/data_directory.hpp"
 #include "platform/desktop/process.hpp"
+#include "platform/network/server_address.hpp"
 
 namespace App {
 namespace {
@@ -29,10 +30,6 @@ WallTime ParseTime(const std::string& text) {
         throw std::invalid_argument("--now: expected a time from 1970 to 2199, such as 2026-01-01T12:00:00Z");
     }
     return WallTime(std::chrono::milliseconds(time->UnixMilliseconds()));
-}
-
-std::string CheckUrl(const std::string& url) {
-    return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http:// or https:// address";
 }
 
 }  // namespace
@@ -56,10 +53,10 @@ std::optional<Options> ParseOptions(Program program, int argumentCount, const ch
     line.add_option("--locale", options.runtime.locale, "Language and region, such as de_DE")->type_name("TAG");
     line.add_option("--liveops-url", options.liveOpsUrl, "The live-operations server (none)")
         ->type_name("URL")
-        ->check(CheckUrl);
+        ->check(Platform::ServerAddressProblem);
     line.add_option("--analytics-url", options.analyticsUrl, "The analytics server (none)")
         ->type_name("URL")
-        ->check(CheckUrl);
+        ->check(Platform::ServerAddressProblem);
     line.add_option("--seed", options.runtime.seed, "Seed of the random source")->type_name("N");
     if (game) {
         line.add_flag("--console", options.console, "Show the debug console");

@@ -66,6 +66,57 @@ TEST_F(Programs, TheGameRefusesInOneLineWhatItCannotStartWith) {
     }
 }
 
+TEST_F(Programs, BothProgramsRefuseInOneLineAServerAddressThatCanNeverWork) {
+    const Testing::TemporaryDirectory scratch;
+    const std::string data = scratch.Path() / "data";
+    const auto playtest = [&](const std::string& option, const std::string& address, const std::filesystem::path& log) {
+        return Testing::ChildProcess({Files::ProgramDirectory() / "playtest", "--data-dir", data, option, address}, log)
+            .Finish();
+    };
+    const std::string longLabel = "http://" + std::string(64, 'a') + ".example.com";
+    const std::string bad[] = {"http://127.0.0.1:99999",
+                               "http://127.0.0.1:-1",
+                               "http://127.0.0.1:0",
+                               "http://127.0.0.1\r\n",
+                               "http://events example.com",
+                               "http://[::1",
+                               "http://",
+                               "http://ev<nts.example.com",
+                               "http://events%.example.com",
+                               "http://events..example.com",
+                               longLabel,
+                               "ftp://events.example.com",
+                               "https://b\u00fccher.example"};
+    for (const char* option : {"--liveops-url", "--analytics-url"}) {
+        for (const std::string& address : bad) {
+            SCOPED_TRACE(option + (" " + address));
+            const auto log = scratch.Path() / "refused";
+            remove(log);
+            EXPECT_EQ(RunWithoutDisplay({"--data-dir", data, option, address}, scratch.Path(), log), 1);
+            EXPECT_EQ(playtest(option, address, log), 2);
+            const std::string message = Files::Read(log);
+            EXPECT_THAT(message, AllOf(HasSubstr("showroom-sprint: " + std::string(option) + ": "),
+                                       HasSubstr("playtest: " + std::string(option) + ": ")));
+            EXPECT_EQ(std::ranges::count(message, '\n'), 2) << message;
+        }
+    }
+
+    // The game gets as far as its window, and the driver plays on.
+    const char* good[] = {"http://127.0.0.1:8080", "https://events.example.com",
+                          "http://[::1]:8080",     "https://events.example.com/api/v1",
+                          "http://localhost.",     "https://xn--bcher-kva.example"};
+    for (const char* option : {"--liveops-url", "--analytics-url"}) {
+        for (const char* address : good) {
+            SCOPED_TRACE(fmt::format("{} {}", option, address));
+            const auto log = scratch.Path() / "accepted";
+            remove(log);
+            EXPECT_EQ(RunWithoutDisplay({"--data-dir", data, option, address}, scratch.Path(), log), 1);
+            EXPECT_THAT(Files::Read(log), HasSubstr("No display"));
+            EXPECT_EQ(playtest(option, address, log), 0) << Files::Read(log);
+        }
+    }
+}
+
 /// Every name under a directory with its kind, time and, for a plain file, its contents. Opens nothing else.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& directory) {
     std::map<std::string, std::string> entries;

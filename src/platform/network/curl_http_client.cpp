@@ -49,17 +49,10 @@ void Configure(CURL* transfer, const HttpRequest& request, curl_slist* headers, 
     if (IsOnThisMachine(request.url)) curl_easy_setopt(transfer, CURLOPT_PROXY, "");
 }
 
+// Whatever kept the answer away, no server has refused the request, so it is worth another try, as when the server is
+// away: its events are kept, and it is one line in the log.
 FailureCause CauseOf(CURLcode code) {
-    switch (code) {
-        case CURLE_OPERATION_TIMEDOUT:
-            return FailureCause::Timeout;
-        case CURLE_URL_MALFORMAT:
-        case CURLE_FAILED_INIT:
-        case CURLE_OUT_OF_MEMORY:
-            return FailureCause::Other;
-        default:
-            return FailureCause::ConnectionError;
-    }
+    return code == CURLE_OPERATION_TIMEDOUT ? FailureCause::Timeout : FailureCause::ConnectionError;
 }
 
 }  // namespace

@@ -5,24 +5,13 @@
 #include <memory>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include "engine/text/strings.hpp"
+#include "platform/network/server_address.hpp"
 
 namespace Platform {
 namespace {
-
-// Empty when the URL is malformed.
-std::string HostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* text = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "";
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return "";
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
-    return Engine::ToLower(text);
-}
 
 bool HasInterfaceUp() {
     ifaddrs* first = nullptr;

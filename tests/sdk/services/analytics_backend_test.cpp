@@ -173,6 +173,48 @@ TEST_F(AnalyticsBackendTest, TheStoredRunStopsAtANetworkFailureAndKeepsTheRest) 
                                             "Unable to track event Held because of a network failure. No connection"));
 }
 
+TEST_F(AnalyticsBackendTest, ADamagedLineIsKeptOnceHoweverOftenItsFileIsRead) {
+    StartQuietly();
+    const std::string torn = Line("Torn").substr(0, 90) + "\n";
+    Files::Replace(File(1), Line("Stuck") + torn + Line("Next"));
+    // Each live event gets through and starts a run, which finds the server away at its first stored event.
+    const LoopbackServer::Reply away{.fault = Fault::CutShort};
+    server.Answer({{200}, away, {200}, away, {200}, away});
+    for (const char* live : {"Live", "Again", "Last"}) {
+        Analytics::DesignEvent(live);
+        AwaitEvent(live);
+        RunSeconds(2);
+        AwaitDisk();
+    }
+    EXPECT_EQ(Listing(), (Names{"events_1.json", "events_1.json.damaged"}));
+    EXPECT_EQ(Files::Read(File(1).string() + ".damaged"), torn);
+    EXPECT_THAT(StoredIn(1), ElementsAre("Stuck", "Next"));
+    const std::string stuck = "Unable to track event Stuck because of a network failure. No connection";
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Skipped 1 damaged line"), stuck, stuck, stuck));
+
+    // A file of nothing else goes as it is read.
+    Files::Replace(File(2), torn);
+    EventStorage storage(Tavrin::IFileSystem::Default());
+    Await(storage.KeepOnly({File(1), {}}));
+    EXPECT_THAT(Await(storage.ReadNext())->events, IsEmpty());
+    EXPECT_EQ(Listing(), (Names{"events_1.json.damaged", "events_2.json.damaged"}));
+    EXPECT_EQ(Files::Read(File(2).string() + ".damaged"), torn);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(StartsWith("Skipped 1 damaged line")));
+}
+
+TEST_F(AnalyticsBackendTest, AnAddressThatNoRequestCanTakeKeepsItsEventsAsForAServerThatIsAway) {
+    // The options refuse such an address; one that comes here all the same is one line an event, and loses nothing.
+    Servers().analyticsHost = "http://[::1";
+    Start();
+    Analytics::DesignEvent("Kept");
+    RunSeconds(2);
+    AwaitDisk();
+    EXPECT_THAT(StoredIn(1), Contains("Kept"));
+    const Names warnings = TakeWarnings();
+    EXPECT_THAT(warnings, Contains("Unable to track event Kept because of a network failure. No connection"));
+    EXPECT_THAT(warnings, Each(Not(HasSubstr("\n"))));
+}
+
 TEST_F(AnalyticsBackendTest, AFileStaysWhileItIsBeingSentAndAPauseKeepsWhatIsLeft) {
     StartQuietly();
     Files::Replace(File(1), Line("Sent") + Line("Stuck") + Line("Next"));

@@ -189,6 +189,14 @@ TEST_F(RemoteVariablesTest, ABadAnswerIsAskedForOnceAndTheLastGoodValuesStay) {
     EXPECT_EQ(Files::Read(CacheFile()), cache);
 }
 
+TEST_F(RemoteVariablesTest, AnAddressThatNoRequestCanTakeIsAsAServerThatIsAway) {
+    // The options refuse such an address; one that comes here all the same is one line, and the values stay.
+    Servers().liveOpsHost = "http://[::1";
+    Await(Remote::Initialize());
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(AllOf(StartsWith("Failed to fetch config due to network error: "), Not(HasSubstr("\n")))));
+}
+
 TEST_F(RemoteVariablesTest, TheClientSaysWhyARequestFailed) {
     const auto failure = [&](LoopbackServer::Reply reply, std::chrono::milliseconds timeout = std::chrono::seconds(2)) {
         LiveOpsClient client({.liveOpsHost = server.Url(), .singleRequestTimeout = timeout},

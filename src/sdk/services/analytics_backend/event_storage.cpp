@@ -58,11 +58,15 @@ Task<std::optional<StoredFile>> EventStorage::ReadNext() {
 
 Task<> EventStorage::KeepOnly(StoredFile remainder) {
     return disk_.Run([this, remainder = std::move(remainder)] {
-        if (remainder.events.empty()) return fileSystem_.DeleteFile(remainder.path);
         std::string lines;
         for (const RuntimeAnalyticsEvent& event : remainder.events) lines += event.ToStoredLine() + '\n';
-        fileSystem_.WriteTextFile(remainder.path, TargetDirectory::None(), lines);
+        ReplaceLines(remainder.path, lines);
     });
+}
+
+void EventStorage::ReplaceLines(const std::string& file, const std::string& lines) {
+    if (lines.empty()) return fileSystem_.DeleteFile(file);
+    fileSystem_.WriteTextFile(file, TargetDirectory::None(), lines);
 }
 
 std::size_t EventStorage::Append(std::span<const RuntimeAnalyticsEvent> events) {
@@ -162,23 +166,28 @@ std::optional<std::string> EventStorage::FileForReading() {
 
 EventList EventStorage::Parse(const std::string& file) {
     EventList events;
+    std::string good;
     std::string damaged;
     std::size_t damagedCount = 0;
     for (const std::string& line : fileSystem_.ReadTextFileLines(file)) {
         try {
-            if (!Trim(line).empty()) events.push_back(RuntimeAnalyticsEvent::FromStoredLine(line));
+            if (Trim(line).empty()) continue;
+            events.push_back(RuntimeAnalyticsEvent::FromStoredLine(line));
+            good += line + '\n';
         } catch (const std::exception&) {
             damaged += line + '\n';
             ++damagedCount;
         }
     }
     if (damagedCount == 0) return events;
-    // The file goes once its good lines are sent, and the damaged ones with it unless they are kept apart.
+    // The file goes once its good lines are sent, and the damaged ones with it unless they are kept apart. Once kept,
+    // they leave it: else every read would keep them again, for as long as its good lines can't be sent.
     std::string keptAs = "nowhere";
     try {
         keptAs = Engine::Files::SetAside(file, damaged).string();
+        ReplaceLines(file, good);
     } catch (const std::exception& error) {
-        logger_->LogError("Cannot keep the damaged lines of " + file + ". " + TypeAndMessage(error));
+        logger_->LogError("Cannot keep the damaged lines of " + file + " apart. " + TypeAndMessage(error));
     }
     logger_->LogWarning(fmt::format("Skipped {} damaged line(s) of {}, kept as {}.", damagedCount, file, keptAs));
     return events;

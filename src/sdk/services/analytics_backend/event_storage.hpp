@@ -41,8 +41,8 @@ public:
     void WriteNow(EventList events);
 
     /// The first stored file, to which nothing is added from then on; none when nothing is stored. Damaged lines are
-    /// logged and kept beside their file. A file that can't be read is logged and passed over from then on. Fails with
-    /// `FileOperationException` when the folder can't be listed.
+    /// logged and moved beside their file, so each is kept once. A file that can't be read is logged and passed over
+    /// from then on. Fails with `FileOperationException` when the folder can't be listed.
     Task<std::optional<StoredFile>> ReadNext();
     /// Atomically leaves just these events in a file that was read, and deletes it when there are none. Fails with
     /// `FileOperationException`.
@@ -60,6 +60,8 @@ private:
     void CloseWriter();
     std::optional<std::string> UnusedFile();
     std::optional<std::string> FileForReading();
+    /// Atomically; deletes the file when there are none. Fails with `FileOperationException`.
+    void ReplaceLines(const std::string& file, const std::string& lines);
     EventList Parse(const std::string& file);
 
     IFileSystem& fileSystem_;
