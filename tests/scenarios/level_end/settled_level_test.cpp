@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/files.hpp"
-#include "engine/text/strings.hpp"
 #include "scenarios/level_end/level_end_scenario.hpp"
 
 namespace {
@@ -43,10 +42,6 @@ const Ending kEndings[] = {
 
 class SettledLevel : public Testing::LevelEndScenario {
 protected:
-    void Run(std::string_view commands) {
-        for (const auto& command : Engine::Split(commands, ';')) Do(std::string(Engine::Trim(command)));
-    }
-
     int CarsOwned() {
         return static_cast<int>(std::ranges::count(Saved<std::string>("CarList").value_or(""), ';')) / 4;
     }

@@ -1,3 +1,4 @@
+#include "engine/text/strings.hpp"
 #include "scenarios/main_menu/menu_scenario.hpp"
 #include "support/matchers.hpp"
 
