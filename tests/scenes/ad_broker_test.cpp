@@ -215,11 +215,10 @@ TEST_F(AdBroker, AVideoLeftEarlyHoldsTheNextInterstitialBackForAWholeCooldown) {
     EXPECT_EQ(gloves, 0);
 }
 
-TEST_F(AdBroker, ANegativeWalkingPeriodIsLoggedAndTheUsualOneTaken) {
+TEST_F(AdBroker, ANegativeWalkingPeriodIsLoggedAndBringsNoWalkingInterstitial) {
     Start(R"({"IS_META_WALKING_INT": -1, "IS_TIMER_DAY_ONE": 0})");
     Broker().StartWalkingInter();
-    EXPECT_THAT(Play(19.5), IsEmpty());
-    EXPECT_THAT(Play(1), ElementsAre("ShowroomWalkInter"));
+    EXPECT_THAT(Play(90), IsEmpty());
     // Read at the start and again once the remote values are in.
     expectedErrors = 2;
 }

@@ -112,6 +112,29 @@ TEST_F(MetaGames, ARefreshThatIsCutShortAtAnyMomentLeavesTheBoardsInOrder) {
     ExpectTidyBoardWithPlayerAt(rank - 2);
 }
 
+TEST_F(MetaGames, ARowThatNoCellShowsSkipsItsAnimationAndTheBoardsAreFilledAgain) {
+    Start();
+    Manager().Open();
+    // Each time, the player's cell shows a copy of the row, as one bound before the rows were last laid out would.
+    const auto detachPlayersCell = [] {
+        const Leaderboard& board = *Manager().VisibleLeaderboard();
+        for (const auto& [row, widget] : board.scrollList->Cells()) {
+            auto& cell = *widget->Object().Get<LeaderboardRanking>();
+            if (cell.IsPlayer()) cell.Initialize(std::make_shared<LeaderboardRanking::Data>(*cell.RankingData), false);
+        }
+    };
+    // A higher score at the same place, then another place of the same board.
+    for (const auto& [score, rank] : {std::pair(1, 100), std::pair(ScoreForRank(90), 90)}) {
+        SCOPED_TRACE(rank);
+        detachPlayersCell();
+        bool over = false;
+        Manager().playerScore.SetValue(score);
+        Manager().RefreshScore([&over] { over = true; });
+        ASSERT_TRUE(driver->RunUntil([&over] { return over; }, 5));
+        ExpectTidyBoardWithPlayerAt(rank);
+    }
+}
+
 TEST_F(MetaGames, ARaceThatIsSwitchedOnInMidGameShowsNoButton) {
     Start();
     Ostrand::DynamicVariable<bool>::Set("TIMERACE_ENABLED", true);

@@ -315,9 +315,11 @@ TEST_F(Runner, TheRevealCanBeSetToSkipItself) {
     ExpectSeated();
 }
 
-TEST_F(Runner, HostileRemoteValuesAreReadAsTheirDefaults) {
+TEST_F(Runner, HostileRemoteValuesAreReadAsTheNearestThatCanBeUsed) {
     Start(R"({"CAR_VALUE_MULTIPLIER": 0, "RUNNER_CAMERA_ZOOM": -100})");
-    EXPECT_LT(Avatar().cameraTransform->LocalPosition().z, -3);
+    // As close to the wheel as it can come without sitting in it.
+    EXPECT_LT(Avatar().cameraTransform->LocalPosition().z, 0);
+    EXPECT_GT(Avatar().cameraTransform->LocalPosition().z, -0.2);
     Playtest::Drive(*driver, Playtest::Line::Best);
     EXPECT_EQ(Player().levelEndController->carIndexInList, 1);
     expectedErrors = loggedErrors.Count();

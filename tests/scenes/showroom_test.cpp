@@ -269,7 +269,7 @@ TEST_F(ShowroomScene, TheWalkerTakesAUsableSpeedRaiseOnEachEntryAndNoOther) {
     const float own = Walker().charInitialSpeed;
     // The raise, and the share of the walker's own speed that comes of it.
     for (const auto& [raise, share] :
-         {std::pair{50, 1.5f}, {300, 4.f}, {0, 1.f}, {-40, 1.f}, {301, 1.15f}, {1 << 30, 1.15f}}) {
+         {std::pair{50, 1.5f}, {300, 4.f}, {0, 1.f}, {-40, 1.f}, {301, 4.f}, {1 << 30, 4.f}}) {
         Ostrand::DynamicVariable<int>::DvrCollection().AddOrSet("SHOWROOM_WALK_SPEED_INCREASE", raise);
         Enter();
         EXPECT_FLOAT_EQ(Walker().RunSpeed, own * share) << raise;

@@ -57,6 +57,10 @@ DataNode Scenario::Do(const std::string& command) {
 
 bool Scenario::Try(const std::string& command) { return Send(command).Get<bool>("ok"); }
 
+void Scenario::Run(std::string_view commands) {
+    for (const auto& command : Engine::Split(commands, ';')) Do(std::string(Engine::Trim(command)));
+}
+
 std::vector<DataNode> Scenario::Widgets(const std::string& name) {
     std::vector<DataNode> named;
     for (const DataNode& widget : Do("ui")["widgets"].Rows()) {

@@ -23,6 +23,8 @@ protected:
     std::string Answer(const std::string& command);
     /// Whether the command succeeded.
     bool Try(const std::string& command);
+    /// Commands with ";" between them, each of which must succeed.
+    void Run(std::string_view commands);
 
     /// A visible widget's text.
     std::string Text(const std::string& name, int index = 0);

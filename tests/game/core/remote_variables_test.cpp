@@ -1,7 +1,11 @@
+#include <climits>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/files.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 #include "sdk/services/remote_variables/ostrand_config.hpp"
 #include "support/engine_test.hpp"
 #include "support/remote_values.hpp"
@@ -11,6 +15,7 @@ namespace {
 using Game::DVR;
 using Json = nlohmann::ordered_json;
 using RemoteVariableCatalogue = Testing::EngineTest;
+using RemoteNumbers = Testing::EngineTest;
 
 TEST_F(RemoteVariableCatalogue, DeliveredValuesReplaceTheDefaults) {
     Testing::SeedRemoteValues(dataDirectory.Path(), R"({"car_value_multiplier": 4, "RIMS_CONFIG": []})");
@@ -40,6 +45,37 @@ TEST_F(RemoteVariableCatalogue, EveryShippedValueIsOneOfItsVariablesAndOfThatTyp
         const char* type = value.is_boolean() ? "bool" : value.is_number() ? numberType : "std::string";
         EXPECT_NE(catalogue.find(fmt::format("static {} {}()", type, key)), std::string::npos) << type << " " << key;
     }
+}
+
+TEST_F(RemoteNumbers, OneBeyondAnEndIsLoggedAndGetsThatEndUnlessItPicksAThing) {
+    struct Case {
+        int value;
+        Game::UsableRange<int> range;
+        int used;
+        bool logged;
+    };
+    const Case cases[] = {
+        {0, {.min = 0, .max = 60}, 0, false},
+        {60, {.min = 0, .max = 60}, 60, false},
+        {90, {.min = 0, .max = 60}, 60, true},
+        {INT_MAX, {.min = 0, .max = 60}, 60, true},
+        {-1, {.min = 0, .max = 60}, 0, true},
+        {INT_MIN, {.min = -89, .max = 300}, -89, true},
+        // A number that names one of several things names none of them beyond the last.
+        {3, {.min = 0, .max = 2, .fallback = 0}, 0, true},
+        {-1, {.min = 0, .max = 2, .fallback = 0}, 0, true},
+        {2, {.min = 0, .max = 2, .fallback = 0}, 2, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.value);
+        EXPECT_EQ(Game::InRange("KEY", test.value, test.range), test.used);
+        EXPECT_EQ(TakeErrors().size(), test.logged ? 1u : 0u);
+    }
+    EXPECT_EQ(Game::InRange("KEY", 1500.0, {.min = 1, .max = 1000}), 1000);
+    EXPECT_EQ(Game::InRange("KEY", std::nan(""), {.min = 1, .max = 1000}), 1);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("KEY is 1500, but must be from 1 to 1000; 1000 is used."),
+                                     testing::HasSubstr("KEY is nan")));
 }
 
 }  // namespace

@@ -60,6 +60,64 @@ TEST_F(Keeping, TheTutorialAllowsOnlyKeepingAndWalkingAround) {
     EXPECT_TRUE(IsTappable("sellButton"));
 }
 
+/// A way out of the showroom that the first keep leads into, and the remote values of the road there.
+struct WayOut {
+    const char* name;
+    const char* remoteValues;
+    /// Commands with ";" between them, from the tap on the keep button.
+    const char* commands;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+constexpr const char* kOffered = R"({"ENABLE_NEW_FTUE": true, "FORCE_SHOWROOM_AFTER_KEEPING": false})";
+constexpr const char* kForced = R"({"ENABLE_NEW_FTUE": true, "FORCE_SHOWROOM_AFTER_KEEPING": true})";
+
+const WayOut kWaysOut[] = {
+    {"WalkingAround", kOffered, "until walkAroundButton 10; tap walkAroundButton; tap showroomExitButton"},
+    {"ExitBesideTheOffer", kOffered, "until walkAroundButton 10; wait 1; tap showroomExitButton"},
+    {"EscapeBesideTheOffer", kOffered, "until walkAroundButton 10; wait 1; walk Exit"},
+    {"PodiumBesideTheOffer", kOffered, "until walkAroundButton 10; walk Podium 0; tap showroomExitButton"},
+    {"ExitAfterTheLeaderboard",
+     R"({"ENABLE_NEW_FTUE": true, "FORCE_SHOWROOM_AFTER_KEEPING": false, "ENABLE_LEADERBOARD": true})",
+     "tap noThanksButton; until walkAroundButton 10; wait 1; tap showroomExitButton"},
+    {"ExitAfterThePaintChoice",
+     R"({"ENABLE_NEW_FTUE": true, "FORCE_SHOWROOM_AFTER_KEEPING": false, "RV_CARSKINCHOICE_ENABLED": true})",
+     "tap chooseButton 1; until walkAroundButton 10; tap walkAroundButton; tap showroomExitButton"},
+    {"ForcedExit", kForced, "until showroomExitButton 10; tap showroomExitButton"},
+    {"ForcedEscape", kForced, "until showroomExitButton 10; walk Exit"},
+};
+
+class LeavingTheFirstKeep : public Keeping, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(LeavingTheFirstKeep, EndsTheTutorialSoThatTheNextCarCanBeSold) {
+    Configure(GetParam().remoteValues);
+    DriveToCar();
+    EXPECT_FALSE(IsTappable("sellButton"));
+    Do("tap keepButton");
+    Run(GetParam().commands);
+    Do("wait 3");
+    EXPECT_EQ(Saved<int>("FirstTimeKeepTutorialCompleted"), 1);
+
+    DriveToCar();
+    EXPECT_TRUE(IsTappable("sellButton"));
+    EXPECT_FALSE(IsVisible("tutorialAnimatedArrowOnKeepButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeavingTheFirstKeep, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keeping, AVisitFromTheMainMenuLeavesTheTutorialToTheFirstKeep) {
+    Configure(kOffered);
+    // The second level, with a car kept while the tutorial was off: the first level has no main menu.
+    Run("set LoopingLevels 1; set CurrentLevel 1");
+    Do(R"(set CarList "Aw8=|0;-999;-1;-1;-1")");
+    Run("tap showroomButton; until showroomExitButton 3; tap showroomExitButton; wait 1");
+    DriveToCar();
+    EXPECT_FALSE(IsTappable("sellButton"));
+    EXPECT_TRUE(IsVisible("tutorialAnimatedArrowOnKeepButton"));
+}
+
 TEST_F(Keeping, TheWalkAroundOfferMakesWayForAPodium) {
     Configure(R"({"FORCE_SHOWROOM_AFTER_KEEPING": false})");
     DriveToCar();

@@ -93,15 +93,27 @@ TEST_F(Selling, APlainOfferAfterAHotOneShowsThePlainValues) {
 
 TEST_F(Selling, ABadMultiplierListIsLoggedAndTheDefaultIsUsed) {
     expectErrors = true;
-    for (const std::string list : {"9_9_x_9_9_9_9_9", "9_9_9", "9_9_9_9_9_9_9_9_9", "9_9_9_9_9_9_9_-9",
-                                   "9_9_9_9_9_9_9_101", "2147483647_9_9_9_9_9_9_9"}) {
-        // Each quit sells the car, and the sixth level would open with a bonus offer.
+    for (const std::string list : {"9_9_x_9_9_9_9_9", "9_9_9", "9_9_9_9_9_9_9_9_9", "9_9_9_9_9_9_9_9.5"}) {
+        // Each quit sells the car, and a later level would open with a bonus offer.
         Configure(R"({"BONUS_LEVEL_FREQUENCY": 0, "RV_EOLREWARDSMULTIPLIER_MULTIPLIERS": ")" + list + "\"}");
         DriveToWheel();
         EXPECT_EQ(Multipliers(), "X4X2X3X5X4X2X3X5");
         Quit();
         EXPECT_THAT(LogText(), ::testing::HasSubstr("not \"" + list + "\""));
     }
+}
+
+TEST_F(Selling, AMultiplierBeyondTheLabelsIsLoggedAndTakesTheNearerEnd) {
+    expectErrors = true;
+    for (const auto& [list, shown] : {std::pair{"9_9_9_9_9_9_-9_101", "X9X9X9X9X9X9X1X100"},
+                                      std::pair{"2147483647_9_9_9_9_9_9_0", "X100X9X9X9X9X9X9X1"}}) {
+        Configure(R"({"RV_EOLREWARDSMULTIPLIER_MULTIPLIERS": ")" + std::string(list) + "\"}");
+        DriveToWheel();
+        EXPECT_EQ(Multipliers(), shown);
+        Quit();
+    }
+    EXPECT_THAT(LogText(), HasSubstr("error: RV_EOLREWARDSMULTIPLIER_MULTIPLIERS is 101,"));
+    EXPECT_THAT(LogText(), HasSubstr("error: RV_EOLREWARDSMULTIPLIER_MULTIPLIERS is 2147483647,"));
 }
 
 TEST_F(Selling, AVideoPaysOnlyOnceItIsWatchedAndThenWhatTheWheelStoppedOn) {
@@ -143,6 +155,22 @@ TEST_F(Selling, RemoteValuesMoveAndEnlargeTheKeepButtonOnce) {
     EXPECT_LT(keep.x, sell.x);
     EXPECT_NEAR(keep.z / sell.z, 1.2, 0.01);
     EXPECT_FALSE(IsVisible("carName"));
+}
+
+TEST_F(Selling, AKeepButtonAskedToGrowMoreThanTwiceIsLoggedAndTwiceItsSize) {
+    expectErrors = true;
+    std::vector<Vec4> keeps;
+    for (const int percent : {100, 150}) {
+        Configure(fmt::format(R"({{"KEEP_BUTTON_SIZE": {}}})", percent));
+        DriveToCar();
+        keeps.push_back(Widgets("keepButton").at(0).Get<Vec4>("rect"));
+        // The screen's edge cuts off part of a button twice its size.
+        EXPECT_GT(keeps.back().z / Widgets("sellButton").at(0).Get<Vec4>("rect").z, 1.5);
+        EXPECT_TRUE(IsTappable("sellButton"));
+        Quit();
+    }
+    EXPECT_EQ(keeps[0], keeps[1]);
+    EXPECT_THAT(LogText(), HasSubstr("error: KEEP_BUTTON_SIZE is 150,"));
 }
 
 }  // namespace

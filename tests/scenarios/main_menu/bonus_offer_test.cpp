@@ -1,3 +1,4 @@
+#include "engine/text/strings.hpp"
 #include "scenarios/main_menu/menu_scenario.hpp"
 #include "support/matchers.hpp"
 
@@ -65,13 +66,20 @@ TEST_F(BonusOffer, TakesAWholeVideoAndShowsTheWayOutAfterItsDelay) {
     EXPECT_EQ(Choices(), "");
 }
 
-TEST_F(BonusOffer, AnEndlessDelayBeforeTheWayOutIsLoggedAndNotKept) {
+TEST_F(BonusOffer, AWaitOfMoreThanAMinuteBeforeTheWayOutIsLoggedAndCutToAMinute) {
     expectErrors = true;
-    BeginAfterTheFreeOne(R"({"BONUS_LEVEL_SKIPBUTTON": 2147483647})");
-    Do("until valueButton");
-    LoadLevel(5);
-    EXPECT_EQ(Choices(), "video decline");
-    EXPECT_GT(Do("stats").Get<int>("errors"), 0);
+    for (const int seconds : {90, 2147483647}) {
+        SCOPED_TRACE(seconds);
+        BeginAfterTheFreeOne(fmt::format(R"({{"BONUS_LEVEL_SKIPBUTTON": {}}})", seconds));
+        Do("until valueButton");
+        LoadLevel(5);
+        Do("wait 59.5");
+        EXPECT_EQ(Choices(), "video");
+        Do("wait 1");
+        EXPECT_EQ(Choices(), "video decline");
+        EXPECT_THAT(LogText(), HasSubstr(fmt::format("error: BONUS_LEVEL_SKIPBUTTON is {},", seconds)));
+        Quit();
+    }
 }
 
 TEST_F(BonusOffer, TakesOneTicketInPlaceOfTheVideo) {

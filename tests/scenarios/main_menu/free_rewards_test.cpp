@@ -70,7 +70,8 @@ TEST_F(FreeRewards, BadValuesAreLoggedAndReplaced) {
     Open();
     Do("tap getButton");
     EXPECT_EQ(Money(), 10'000);
-    EXPECT_EQ(Text("countdownText"), "06:00:00");
+    // Below the range, and the nearer end of it is an hour.
+    EXPECT_EQ(Text("countdownText"), "01:00:00");
     for (const char* key : {"SHOP_FREE_REWARDS:", "SHOP_FREE_REWARDS_TIMER", "CurrentRewardIndex", "LastExitTime"}) {
         EXPECT_THAT(LogText(), HasSubstr(key));
     }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/text/strings.hpp"
 #include "support/scenario.hpp"
 
 namespace Testing {
@@ -15,11 +14,6 @@ protected:
         UseRemoteValues(remoteValues);
         SetClock("01T12:00:00");
         Run("set LoopingLevels 1; set CurrentLevel 1");
-    }
-
-    /// Commands with ";" between them.
-    void Run(std::string_view commands) {
-        for (const auto& command : Engine::Split(commands, ';')) Do(std::string(Engine::Trim(command)));
     }
 
     /// The next start is at that time of January 2026, such as "02T12:00:00". The first was at "01T12:00:00".

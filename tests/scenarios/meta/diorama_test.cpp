@@ -94,13 +94,11 @@ TEST_F(DioramaScenario, TheButtonComesAtTheStartLevelWithWhatWasEarnedBefore) {
     EXPECT_THAT(Events(), IsSupersetOf({"Diorama_Forest:StepCompleted_1", "Diorama_Forest:StepCompleted_2"}));
 }
 
-TEST_F(DioramaScenario, AStartLevelBelowTheFirstIsLoggedAndTheUsualOneTaken) {
+TEST_F(DioramaScenario, AStartLevelBelowTheFirstIsLoggedAndTheFirstTaken) {
     expectErrors = true;
     UseSmallDioramas(true, 0);
-    for (const char* key : {"CurrentLevel", "LoopingLevels"}) Do(fmt::format("set {} 3", key));
+    for (const char* key : {"CurrentLevel", "LoopingLevels"}) Do(fmt::format("set {} 1", key));
     Do("until settingsButton");
-    EXPECT_FALSE(IsVisible("openDioramaButton"));
-    Do("play 1 sell");
     EXPECT_TRUE(IsVisible("openDioramaButton"));
     EXPECT_THAT(LogText(), HasSubstr("error: DIORAMA_START_LEVEL is 0,"));
 }

@@ -183,7 +183,7 @@ TEST_F(TimeRace, ARaceLevelSavedAsAPlaceInTheListIsNoLongerWaitedFor) {
     EXPECT_EQ(State(), "Ready");
 }
 
-TEST_F(TimeRace, AnAnnouncementLevelBelowTheFirstIsLoggedAndTheUsualOneTaken) {
+TEST_F(TimeRace, AnAnnouncementLevelBelowTheFirstIsLoggedAndTheFirstTaken) {
     expectErrors = true;
     Tune(R"(, "TIMERACE_START_FORESHADOW": 0)");
     StartRace(3);

@@ -95,8 +95,9 @@ void AdManager::AdjustISPressure() {
 
 void AdManager::InitializeABValues() {
     if (!Ostrand::Config::Initialized()) return;
-    const int period = InRange("IS_META_WALKING_INT", DVR::IS_META_WALKING_INT(),
-                               {.min = 0, .max = std::numeric_limits<int>::max(), .fallback = 20});
+    // Below 0, as at 0, no walking interstitial comes.
+    const int period =
+        InRange("IS_META_WALKING_INT", DVR::IS_META_WALKING_INT(), {.min = 0, .max = std::numeric_limits<int>::max()});
     isShowroomWalkingInterstitialEnabled_ = period != 0;
     if (period != 0) showroomWalkInterShowInterval_ = period;
 }

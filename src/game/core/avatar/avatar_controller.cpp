@@ -20,9 +20,7 @@ namespace {
 constexpr float kCameraTurnSeconds = 0.5f;
 
 /// Percent further from the wheel.
-int CameraZoom() {
-    return InRange("RUNNER_CAMERA_ZOOM", DVR::RUNNER_CAMERA_ZOOM(), {.min = -99, .max = 1000, .fallback = -15});
-}
+int CameraZoom() { return InRange("RUNNER_CAMERA_ZOOM", DVR::RUNNER_CAMERA_ZOOM(), {.min = -99, .max = 1000}); }
 
 }  // namespace
 

@@ -43,8 +43,7 @@ int OverlayOfWheel(int wheel) {
 
 float CarValueMultiplier() {
     constexpr int kMost = std::numeric_limits<int>::max();
-    return static_cast<float>(
-        InRange("CAR_VALUE_MULTIPLIER", DVR::CAR_VALUE_MULTIPLIER(), {.min = 1, .max = kMost, .fallback = 1}));
+    return static_cast<float>(InRange("CAR_VALUE_MULTIPLIER", DVR::CAR_VALUE_MULTIPLIER(), {.min = 1, .max = kMost}));
 }
 
 }  // namespace Game

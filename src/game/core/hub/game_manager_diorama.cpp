@@ -14,7 +14,7 @@ void GameManager::InitializeDiorama() {
     DioramaManager& dioramas = *DioramaManager::Instance;
     // A level number as the player counts it, from 1 and on past the end of the level list.
     const int startLevel =
-        InRange("DIORAMA_START_LEVEL", DVR::DIORAMA_START_LEVEL(), {.min = 1, .max = Saved::kMostCount, .fallback = 5});
+        InRange("DIORAMA_START_LEVEL", DVR::DIORAMA_START_LEVEL(), {.min = 1, .max = Saved::kMostCount});
     dioramas.Initialize(DVR::DIORAMA_ENABLED(), startLevel, DVR::DIORAMA_ON_MAIN_MENU() ? Free : ProgressOnOpen,
                         DioramaConfiguration::Unescape(DVR::DIORAMA_SIZE_AND_ORDER()));
     if (dioramas.Mode() == Free) dioramas.VisibilityChanged.Connect(*this, &GameManager::OnDioramaVisibilityChanged);

@@ -13,7 +13,7 @@ void GameManager::InitializeTimeRace() {
         .startAtLevel = DVR::TIMERACE_START_AT_LEVEL(),
         // The open button shows from this level on, counted as the player counts levels.
         .startForeshadow = InRange("TIMERACE_START_FORESHADOW", DVR::TIMERACE_START_FORESHADOW(),
-                                   {.min = 1, .max = Saved::kMostCount, .fallback = 2}),
+                                   {.min = 1, .max = Saved::kMostCount}),
         .levelsInterval = DVR::TIMERACE_LEVELS_INTERVAL(),
         .totalMinutes = DVR::TIMERACE_TOTALMINUTES(),
         .totalLevels = DVR::TIMERACE_TOTALLEVELS(),

@@ -17,11 +17,12 @@
 namespace Game {
 namespace {
 
-/// Seconds before the offer can be declined. A longer wait could leave a player who gets no video with no way on.
+/// Seconds before the offer can be declined; a longer wait is cut to the longest, which could otherwise leave a player
+/// who gets no video with no way on.
 float SkipButtonDelay() {
     constexpr int kLongest = 60;
     return static_cast<float>(
-        InRange("BONUS_LEVEL_SKIPBUTTON", DVR::BONUS_LEVEL_SKIPBUTTON(), {.min = 0, .max = kLongest, .fallback = 0}));
+        InRange("BONUS_LEVEL_SKIPBUTTON", DVR::BONUS_LEVEL_SKIPBUTTON(), {.min = 0, .max = kLongest}));
 }
 
 }  // namespace

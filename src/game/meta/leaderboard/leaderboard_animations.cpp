@@ -15,23 +15,33 @@ Routine Glide(std::type_identity_t<std::function<void(T)>> set, T from, T to, fl
     return Tavrin::Tween::Interpolate<T>(std::move(set), mix, from, to, Tavrin::Easing::QuadraticOut, seconds);
 }
 
+/// The cell that shows the row, once the list shows its place. None when the cells were bound before the rows were
+/// last laid out: the row's animation is then left out, and the boards are filled afresh after it all the same.
+LeaderboardRanking* ScrollToCell(Leaderboard& board, const Leaderboard::Row& row) {
+    board.GoToRank(row);
+    LeaderboardRanking* cell = board.GetRanking(row);
+    if (!cell) Log::Info("No cell shows the row of {} at {}; it is not animated", row->name, row->visualRanking);
+    return cell;
+}
+
 }  // namespace
 
 Routine Leaderboard::RefreshRank(Row row, int previousScore) {
+    LeaderboardRanking* cell = ScrollToCell(*this, row);
+    if (!cell) co_return;
     // A finger must not scroll away the cells that are being animated.
     scrollRect->Group().interactable = false;
-    GoToRank(row);
-    co_await GetRanking(row)->SetScore(row->score, true, previousScore);
+    co_await cell->SetScore(row->score, true, previousScore);
     scrollRect->Group().interactable = true;
 }
 
 Routine Leaderboard::MoveRanking(Row row, int toVisualRank, float scrollDuration, int previousScore) {
     co_await RefreshRank(row, previousScore);
     if (toVisualRank == row->visualRanking) co_return;
-    GoToRank(row);
-    LeaderboardRanking& cell = *GetRanking(row);
-    cell.SetVisible(false);
-    co_await Carry(row, cell.Object().Position(), row->visualRanking, toVisualRank, scrollDuration, previousScore);
+    LeaderboardRanking* cell = ScrollToCell(*this, row);
+    if (!cell) co_return;
+    cell->SetVisible(false);
+    co_await Carry(row, cell->Object().Position(), row->visualRanking, toVisualRank, scrollDuration, previousScore);
 }
 
 Routine Leaderboard::ShowRanking(Row row, int toVisualRank, float scrollDuration, int previousScore) {

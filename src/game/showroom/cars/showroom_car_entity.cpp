@@ -144,8 +144,8 @@ void ShowroomCarEntity::SavePart(CustomizationType type, int index) {
 }
 
 float ShowroomCarEntity::CoatingMultiplier() {
-    return static_cast<float>(InRange("RV_CARSKINCHOICE_MULTIPLIER", DVR::RV_CARSKINCHOICE_MULTIPLIER(),
-                                      {.min = 1, .max = 1000, .fallback = 2}));
+    return static_cast<float>(
+        InRange("RV_CARSKINCHOICE_MULTIPLIER", DVR::RV_CARSKINCHOICE_MULTIPLIER(), {.min = 1, .max = 1000}));
 }
 
 float ShowroomCarEntity::GetCustomizedCarPrice() {

@@ -28,7 +28,7 @@ Quat TurnTowards(Quat from, Quat to, float share) {
 
 float CameraZoom() {
     if (!Ostrand::Config::Initialized()) return 1;
-    const int percent = InRange("TA_CAMERA_ZOOM", DVR::TA_CAMERA_ZOOM(), {.min = -89, .max = 300, .fallback = 0});
+    const int percent = InRange("TA_CAMERA_ZOOM", DVR::TA_CAMERA_ZOOM(), {.min = -89, .max = 300});
     return 1 + static_cast<float>(percent) / 100;
 }
 
@@ -37,7 +37,7 @@ int WalkingSpeedRaise() {
     const int percent = DVR::SHOWROOM_WALK_SPEED_INCREASE();
     if (percent < 1) return 0;
     // Far faster, the walker could cross an area between two physics steps and never be seen in it.
-    return InRange("SHOWROOM_WALK_SPEED_INCREASE", percent, {.min = 1, .max = 300, .fallback = 15});
+    return InRange("SHOWROOM_WALK_SPEED_INCREASE", percent, {.min = 1, .max = 300});
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ constexpr const char* kWaitingKey = "CurrentNotClaimed";
 constexpr float kDoubleTapSeconds = 0.5f;
 
 int IntervalHours() {
-    return InRange("SHOP_FREE_REWARDS_TIMER", DVR::SHOP_FREE_REWARDS_TIMER(),
-                   {.min = 1, .max = 24 * 365, .fallback = 6});
+    return InRange("SHOP_FREE_REWARDS_TIMER", DVR::SHOP_FREE_REWARDS_TIMER(), {.min = 1, .max = 24 * 365});
 }
 
 }  // namespace

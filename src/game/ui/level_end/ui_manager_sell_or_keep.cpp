@@ -25,8 +25,8 @@ void UIManager::ArrangeKeepButtons() {
         for (const auto& sell : {sellButton, sellButtonAlternative}) sell->SetAnchoredPosition({kButtonOffset, y});
         for (const auto& keep : {keepButton, keepAnywayButton}) keep->SetAnchoredPosition({-kButtonOffset, y});
     }
-    const int percent = InRange("KEEP_BUTTON_SIZE", std::max(DVR::KEEP_BUTTON_SIZE(), 0),
-                                {.min = 0, .max = kMostEnlargementPercent, .fallback = 0});
+    const int percent =
+        InRange("KEEP_BUTTON_SIZE", std::max(DVR::KEEP_BUTTON_SIZE(), 0), {.min = 0, .max = kMostEnlargementPercent});
     for (const auto& keep : {keepButton, keepAnywayButton}) keep->Scaled(1 + static_cast<float>(percent) / 100);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/core/ads/hot_offer.hpp"
 #include "game/core/remote_variables/dvr.hpp"
+#include "game/core/remote_variables/in_range.hpp"
 
 namespace Game {
 namespace {
@@ -17,15 +18,16 @@ constexpr float kSectorDegrees = 360.0f / WheelFortuneScript::kSectorCount;
 /// The widest label that a sector holds.
 constexpr int kMostMultiplier = 100;
 
+/// A multiplier beyond the range takes its nearer end; a list that is not eight numbers gives way to the default one.
 std::vector<int> ParseMultipliers(const char* key, const std::string& text, std::vector<int> fallback) {
-    const auto amounts = ParseNumberList<int>(text, '_');
-    if (amounts && amounts->size() == WheelFortuneScript::kSectorCount && std::ranges::min(*amounts) >= 1 &&
-        std::ranges::max(*amounts) <= kMostMultiplier) {
-        return *amounts;
+    auto amounts = ParseNumberList<int>(text, '_');
+    if (!amounts || amounts->size() != WheelFortuneScript::kSectorCount) {
+        Log::Error("The wheel needs eight multipliers in {}, not \"{}\"; using the default ones", key,
+                   Log::Outside(text));
+        return fallback;
     }
-    Log::Error("The wheel needs eight multipliers from 1 to {} in {}, not \"{}\"; using the default ones",
-               kMostMultiplier, key, Log::Outside(text));
-    return fallback;
+    for (int& amount : *amounts) amount = InRange(key, amount, {.min = 1, .max = kMostMultiplier});
+    return *amounts;
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ void UIManager::HideWalkingButtons() {
 }
 
 void UIManager::OnShowroomExitButtonClicked() {
+    // The showroom of the first keep can be left while its walk-around is still offered, and that ends the tutorial
+    // as walking around does: until it ends no car can be sold.
+    if (IsKeepTutorialPending() && walkAroundCanvas->interactable) CompleteKeepTutorial();
     DisableShowroomTutorialItems();
     HideWalkingButtons();
     Hub().soundManager->Stop_BGMusic();
