@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/text/strings.hpp"
 #include "support/remote_values.hpp"
 #include "support/scenario.hpp"
 
@@ -13,11 +12,6 @@ class LevelEndScenario : public Scenario {
 protected:
     void SetUp() override { Configure("{}"); }
     void Configure(const std::string& remoteValues) { SeedRemoteValues(dataDirectory.Path(), remoteValues); }
-
-    /// Commands with ";" between them.
-    void Run(std::string_view commands) {
-        for (const auto& command : Engine::Split(commands, ';')) Do(std::string(Engine::Trim(command)));
-    }
 
     /// Drives until that widget is up, and answers the car's worth.
     float DriveTo(const std::string& widget) {

@@ -1,5 +1,6 @@
 // A podium that opens at a level takes the car won on that level, however the player came to it.
 
+#include "engine/text/strings.hpp"
 #include "scenarios/level_end/level_end_scenario.hpp"
 
 namespace {
