@@ -96,18 +96,21 @@ TEST_F(RemoteVariablesTest, EachValueIsFiledByItsTypeAndABadOneLosesOnlyItself) 
                 ElementsAre("Cannot recognize standard type Null : please get in touch with your publishing manager."));
 }
 
-TEST_F(RemoteVariablesTest, ReadersGetDefaultsAndWaitUntilTheFirstRequestHasEnded) {
+TEST_F(RemoteVariablesTest, ReadersGetTheShippedValuesWithAWarningUntilTheFirstRequestHasEnded) {
     ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"A": 5}})");
-    server.Answer({{503}, {200}});
+    server.Answer({{503}, {200, R"({"config": {"config_hash": "one", "conf": {"A": 6}}})"}});
     std::string heard;
     Remote::OnInitialized(listener, [&] { heard += "early "; });
     const Task<> started = Remote::Initialize();
     ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty(); }));
-    EXPECT_EQ(Read("A", 1), 1);
-    EXPECT_THAT(TakeWarnings(), ElementsAre("You're trying to access A Varix value before Varix is initialised."));
+    EXPECT_EQ(Read("A", 1), 5);
+    EXPECT_EQ(Read("B", 1), 1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre("You're trying to access A Varix value before Varix is initialised.",
+                                            "You're trying to access B Varix value before Varix is initialised."));
 
     Await(started);
-    EXPECT_EQ(Read("A", 1), 5);
+    EXPECT_EQ(Read("A", 1), 6);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     Remote::OnInitialized(listener, [&] { heard += "late "; });
     Remote::OnInitialized(Owner(), [&] { heard += "ownerless "; });
     Remote::OnInitialized(listener, [&] { heard += "later"; });

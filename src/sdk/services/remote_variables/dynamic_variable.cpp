@@ -10,10 +10,10 @@ namespace ZizudaRovaz::Ostrand {
 template <class T>
 T DynamicVariable<T>::Get(std::string_view key, const T& defaultValue) {
     if (!Engine::Runtime::Exists()) return defaultValue;
+    // The tables already hold the cached or shipped values while the first request is under way.
     if (!Config::Initialized()) {
         Tavrin::LoggerFactory::Create("ZizudaRovaz.Ostrand.DynamicVariable")
             ->LogWarning("You're trying to access " + std::string(key) + " Varix value before Varix is initialised.");
-        return defaultValue;
     }
     const Observable<T>* held = DvrCollection().TryGet(key);
     return held ? held->Value() : defaultValue;

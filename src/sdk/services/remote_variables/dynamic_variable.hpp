@@ -12,7 +12,7 @@ class DvrCollection;
 template <class T>
 class DynamicVariable {
 public:
-    /// The default when the key is not held as a `T`; also, with a warning, until the store is initialised.
+    /// The value held for the key as a `T`, else the default; until the store is initialised, with a warning.
     static T Get(std::string_view key, const T& defaultValue);
 
     /// How the store files a value.
