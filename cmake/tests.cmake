@@ -19,7 +19,7 @@ function(add_tests name directory)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 endfunction()
 
-add_tests(engine_tests engine engine)
+add_tests(engine_tests engine engine PkgConfig::SQLITE)
 add_tests(art_tests art art)
 add_tests(sdk_tests sdk sdk platform)
 add_tests(game_tests game game)

@@ -17,6 +17,7 @@ struct LoopbackServer::State {
         if (replies.size() > 1) replies.erase(replies.begin());
         requests.push_back({request.path, request.get_header_value("Content-Type"), request.body, reply.status});
         if (reply.fault == Fault::Silence) stopped.wait(lock, [this] { return stopping; });
+        if (reply.fault == Fault::Late) stopped.wait_for(lock, kLateBy, [this] { return stopping; });
 
         response.status = reply.status;
         if (reply.fault != Fault::CutShort) return response.set_content(reply.body, "application/json");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ public:
         None,
         Silence,   ///< No answer for as long as the server runs.
         CutShort,  ///< The connection closes halfway through the body.
+        Late,      ///< The answer comes after `kLateBy`.
     };
+    static constexpr std::chrono::milliseconds kLateBy{1900};
 
     struct Reply {
         int status = 200;

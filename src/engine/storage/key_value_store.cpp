@@ -34,7 +34,10 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
     if (file.empty()) return;
     const auto open = [&](bool played) {
         auto database = std::make_unique<StoreDatabase>(file, played);
-        values_ = database->ReadAll();
+        std::vector<std::string> refused;
+        values_ = database->ReadAll(refused);
+        // Removed like any bad value that a reader finds, so that it is said once.
+        changed_.insert(refused.begin(), refused.end());
         database_ = std::move(database);
     };
     try {

@@ -23,7 +23,8 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     /// An empty path keeps the store in memory. A damaged file is logged and set aside, and so is an empty one beside a
-    /// played game. Throws a one-line reason when the file can't be opened: a session that can't save must not start.
+    /// played game. An integer beyond 32 bits, which this store never writes, is logged and removed. Throws a one-line
+    /// reason when the file can't be opened: a session that can't save must not start.
     explicit KeyValueStore(const std::filesystem::path& file);
     ~KeyValueStore();
 

@@ -3,9 +3,12 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+
+#include "engine/core/log.hpp"
 
 namespace Engine {
 
@@ -35,9 +38,13 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : "";
     }
 
-    Value Column(int column) const {
+    /// None for an integer beyond 32 bits, which no reader could take whole.
+    std::optional<Value> Column(int column) const {
         const int type = sqlite3_column_type(statement_, column);
-        if (type == SQLITE_INTEGER) return sqlite3_column_int(statement_, column);
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(statement_, column);
+            return std::in_range<int>(value) ? std::optional<Value>(static_cast<int>(value)) : std::nullopt;
+        }
         if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(statement_, column));
         return Text(column);
     }
@@ -63,7 +70,7 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file, bool mustHoldSto
     if (mustHoldStore) {
         // SQLite takes an empty or cut-off file for a new database, so nothing else would say that it was lost.
         Statement tables(*this, "SELECT count(*) FROM sqlite_master");
-        if (!tables.Step() || std::get<int>(tables.Column(0)) == 0) throw Damaged("it holds no store");
+        if (!tables.Step() || tables.Column(0) == Value(0)) throw Damaged("it holds no store");
     }
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // With a write-ahead log, a commit survives the end of the process without waiting for the disk. Folding the log
@@ -74,10 +81,16 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file, bool mustHoldSto
     Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
-std::map<std::string, StoreDatabase::Value, std::less<>> StoreDatabase::ReadAll() {
+std::map<std::string, StoreDatabase::Value, std::less<>> StoreDatabase::ReadAll(std::vector<std::string>& refused) {
     std::map<std::string, Value, std::less<>> values;
     for (Statement select(*this, "SELECT key, value FROM entries"); select.Step();) {
-        values.emplace(select.Text(0), select.Column(1));
+        if (auto value = select.Column(1)) {
+            values.emplace(select.Text(0), std::move(*value));
+        } else {
+            refused.push_back(select.Text(0));
+            Log::Error("The stored value of \"{}\", {}, is not a 32-bit integer; it is removed.",
+                       Log::Outside(refused.back()), select.Text(1));
+        }
     }
     return values;
 }

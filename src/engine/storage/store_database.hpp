@@ -25,7 +25,8 @@ public:
     /// `mustHoldStore` when a file without the store's table would be one that lost it, rather than a new one.
     StoreDatabase(const std::filesystem::path& file, bool mustHoldStore);
 
-    std::map<std::string, Value, std::less<>> ReadAll();
+    /// An integer that 32 bits don't hold is logged and left out, with its key in `refused`.
+    std::map<std::string, Value, std::less<>> ReadAll(std::vector<std::string>& refused);
     /// All or nothing.
     void Write(const std::vector<Change>& changes);
     /// Moves what the log holds into the file and empties the log. It waits for the disk.

@@ -3,6 +3,7 @@
 #include <future>
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,40 @@ TEST_F(Storage, AStoreThatLostItsContentsBesideAPlayedGameIsSetAside) {
     Store().SetInt("Level", 1);
     Restart();
     EXPECT_EQ(Store().GetInt("Level"), 1);
+}
+
+TEST_F(Storage, AnIntegerBeyond32BitsIsLoggedAndRemovedNotCut) {
+    Store().SetInt("Kept", 1);
+    runtime.reset();
+    const std::pair<const char*, std::optional<int>> stored[] = {
+        {"4294967297", std::nullopt},          {"2147483648", std::nullopt}, {"-2147483649", std::nullopt},
+        {"9223372036854775807", std::nullopt}, {"2147483647", INT32_MAX},    {"-2147483648", INT32_MIN}};
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((dataDirectory.Path() / "store.sqlite").c_str(), &database), SQLITE_OK);
+        for (const auto& [value, read] : stored) {
+            const std::string sql = fmt::format("REPLACE INTO entries VALUES ('{}', {})", value, value);
+            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << value;
+        }
+        sqlite3_close(database);
+    }
+    Restart();
+    std::vector<std::string> said;
+    for (const auto& [value, read] : stored) {
+        EXPECT_EQ(Store().HasKey(value), read.has_value()) << value;
+        EXPECT_EQ(Store().GetInt(value, 7), read.value_or(7)) << value;
+        if (!read)
+            said.push_back(
+                fmt::format(R"(The stored value of "{}", {}, is not a 32-bit integer; it is removed.)", value, value));
+    }
+    // In the order of their keys.
+    std::ranges::sort(said);
+    EXPECT_EQ(TakeErrors(), said);
+    EXPECT_EQ(Store().GetInt("Kept"), 1);
+    RunFrames();
+    Restart();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(Store().All().size(), 3u);
 }
 
 TEST_F(Storage, AStoreThatCannotBeOpenedIsRefusedInOneLine) {

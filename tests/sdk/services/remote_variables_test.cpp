@@ -93,21 +93,69 @@ TEST_F(RemoteVariablesTest, EachValueIsFiledByItsTypeAndABadOneLosesOnlyItself) 
     EXPECT_EQ(Read<int>("GONE"), 4);
     EXPECT_THAT(heard, ElementsAre(true, false));
     EXPECT_THAT(TakeWarnings(),
-                ElementsAre("Cannot recognize standard type Null : please get in touch with your publishing manager."));
+                ElementsAre("The remote variable BIG is 2147483648, which is not a 32-bit integer; it reads as 7.",
+                            "The remote variable HUGE is 18446744073709551615, which is not a 32-bit integer; it "
+                            "reads as 7.",
+                            "The remote variable WHOLE is 3, which is not a number with a fraction or an exponent; "
+                            "it reads as 2.",
+                            "Cannot recognize standard type Null : please get in touch with your publishing manager."));
 }
 
-TEST_F(RemoteVariablesTest, ReadersGetDefaultsAndWaitUntilTheFirstRequestHasEnded) {
+TEST_F(RemoteVariablesTest, AValueThatNoReadOfItsTypeCanUseIsSaidOnceWithWhatTheReadAnswers) {
+    Deliver("whole", R"({"CAR_VALUE_MULTIPLIER": 3, "RV_CARSKINCHOICE_MULTIPLIER": 3, "SOUND": "on", "NAME": {}})");
+    const auto readAll = [] {
+        return fmt::format("{} {} {} {}", Read("CAR_VALUE_MULTIPLIER", 1), Read("RV_CARSKINCHOICE_MULTIPLIER", 2.0),
+                           Read("SOUND", true), Read<std::string>("NAME", "-"));
+    };
+    EXPECT_EQ(readAll(), "3 2 true {}");
+    EXPECT_EQ(readAll(), "3 2 true {}");
+    EXPECT_THAT(
+        TakeWarnings(),
+        UnorderedElementsAre("The remote variable RV_CARSKINCHOICE_MULTIPLIER is 3, which is not a number with a "
+                             "fraction or an exponent; it reads as 2.",
+                             R"(The remote variable SOUND is "on", which is not a boolean; it reads as true.)"));
+
+    // The old entry of the integer table stays, as does the new value in its own table, and the cache keeps that.
+    const std::pair<const char*, const char*> unusable[] = {
+        {"1.5", "1.5"}, {"1E+2", "100.0"}, {"2147483648", "2147483648"}, {"100000000000000000000000000", "1e+26"}};
+    for (const auto& [sent, found] : unusable) {
+        SCOPED_TRACE(sent);
+        Deliver(sent, fmt::format(R"({{"CAR_VALUE_MULTIPLIER": {}}})", sent));
+        TakeErrors();
+        EXPECT_EQ(Read("CAR_VALUE_MULTIPLIER", 1), 3);
+        EXPECT_EQ(Read("CAR_VALUE_MULTIPLIER", 1), 3);
+        const std::string said = fmt::format(
+            "The remote variable CAR_VALUE_MULTIPLIER is {}, which is not a 32-bit integer; it reads as ", found);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(said + "3."));
+
+        // The next start, on the cached answer.
+        Restart();
+        Servers().client = std::make_shared<Platform::CurlHttpClient>();
+        Servers().liveOpsHost = server.Url();
+        server.Answer({{200}});
+        Await(Remote::Initialize());
+        TakeErrors();
+        EXPECT_EQ(Read("CAR_VALUE_MULTIPLIER", 1), 1);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(said + "1."));
+        Deliver("whole", R"({"CAR_VALUE_MULTIPLIER": 3})");
+    }
+}
+
+TEST_F(RemoteVariablesTest, ReadersGetTheShippedValuesWithAWarningUntilTheFirstRequestHasEnded) {
     ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"A": 5}})");
-    server.Answer({{503}, {200}});
+    server.Answer({{503}, {200, R"({"config": {"config_hash": "one", "conf": {"A": 6}}})"}});
     std::string heard;
     Remote::OnInitialized(listener, [&] { heard += "early "; });
     const Task<> started = Remote::Initialize();
     ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty(); }));
-    EXPECT_EQ(Read("A", 1), 1);
-    EXPECT_THAT(TakeWarnings(), ElementsAre("You're trying to access A Varix value before Varix is initialised."));
+    EXPECT_EQ(Read("A", 1), 5);
+    EXPECT_EQ(Read("B", 1), 1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre("You're trying to access A Varix value before Varix is initialised.",
+                                            "You're trying to access B Varix value before Varix is initialised."));
 
     Await(started);
-    EXPECT_EQ(Read("A", 1), 5);
+    EXPECT_EQ(Read("A", 1), 6);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     Remote::OnInitialized(listener, [&] { heard += "late "; });
     Remote::OnInitialized(Owner(), [&] { heard += "ownerless "; });
     Remote::OnInitialized(listener, [&] { heard += "later"; });

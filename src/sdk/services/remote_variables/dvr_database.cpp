@@ -19,9 +19,7 @@ constexpr const char* kUpdateFailed = "There was an error trying to update DVR d
 auto Logger() { return Tavrin::LoggerFactory::Create<DvrDatabase>(); }
 
 int ToInt32(const std::string& key, const Json& token) {
-    const bool fits = token.is_number_unsigned() ? std::in_range<int>(token.get<std::uint64_t>())
-                                                 : std::in_range<int>(token.get<std::int64_t>());
-    if (!fits) throw std::overflow_error("The value of " + key + " does not fit 32 bits.");
+    if (!IsInt32(token)) throw std::overflow_error("The value of " + key + " does not fit 32 bits.");
     return token.get<int>();
 }
 
@@ -32,6 +30,11 @@ void File(DvrCollection<T>& table, const std::string& key, const T& value) {
 }
 
 }  // namespace
+
+bool IsInt32(const Json& token) {
+    if (token.is_number_unsigned()) return std::in_range<int>(token.get<std::uint64_t>());
+    return token.is_number_integer() && std::in_range<int>(token.get<std::int64_t>());
+}
 
 void DvrDatabase::Update(const Json& parameters) {
     if (!parameters.is_object()) {

@@ -8,6 +8,9 @@
 
 namespace ZizudaRovaz::Ostrand {
 
+/// Whether the store files `token` in its integer tables: a JSON integer that 32 bits hold.
+bool IsInt32(const Tavrin::Json& token);
+
 /// Every parameter that a configuration has delivered, filed by its JSON type. Nothing is ever removed.
 class DvrDatabase {
 public:

@@ -12,7 +12,8 @@ class DvrCollection;
 template <class T>
 class DynamicVariable {
 public:
-    /// The default when the key is not held as a `T`; also, with a warning, until the store is initialised.
+    /// The value held for the key as a `T`, else the default; until the store is initialised, with a warning. A value
+    /// delivered for the key that a `T` can't hold is logged once, with what this answers instead.
     static T Get(std::string_view key, const T& defaultValue);
 
     /// How the store files a value.

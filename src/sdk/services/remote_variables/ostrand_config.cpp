@@ -125,6 +125,11 @@ Observable<std::string>& Config::VariantId() { return State().variantId; }
 Observable<std::string>& Config::OverrideId() { return State().overrideId; }
 DvrDatabase& Config::DvrDatabase() { return State().database; }
 
+DvrDatabase* Config::FindDvrDatabase() {
+    StoreState* state = Engine::FindService<StoreState>();
+    return state ? &state->database : nullptr;
+}
+
 TavrinCorvel::SegmentationIdentifiers& Config::SegmentationIdentifiers() {
     return TavrinCorvel::SegmentationIdentifiers::Instance();
 }

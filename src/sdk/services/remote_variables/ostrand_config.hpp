@@ -63,6 +63,8 @@ public:
 
     static TavrinCorvel::SegmentationIdentifiers& SegmentationIdentifiers();
     static Ostrand::DvrDatabase& DvrDatabase();
+    /// The same, or null while nothing has set the store up: for a read that must not set it up.
+    static Ostrand::DvrDatabase* FindDvrDatabase();
 
     static Tavrin::Sdk::Varix::IVarixService& Instance();
     static std::optional<std::string> LastConfigHash();
