@@ -219,7 +219,7 @@ TEST_F(RemoteVariablesTest, ARefusalIsLoggedWithTheServersOwnExplanationMadeSafe
                                                 HasSubstr("xxx... (5032 bytes in all)."))));
 }
 
-TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesAndNothingIsWritten) {
+TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesAndIsSetAside) {
     Servers().liveOpsHost.clear();
     ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"A": 5}})");
     Files::Replace(CacheFile(), R"({"ConfigHash": "one", "Con)");
@@ -228,7 +228,35 @@ TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesA
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to deserialize VarixConfig cache. ")));
     EXPECT_THAT(TakeWarnings(), IsEmpty());
     EXPECT_THAT(requestEvents, IsEmpty());
-    EXPECT_EQ(Files::Read(CacheFile()), R"({"ConfigHash": "one", "Con)");
+    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(Files::Read(CacheFile().string() + ".damaged"), R"({"ConfigHash": "one", "Con)");
+}
+
+/// A cache of `members` members in all, whose parameters are "K0", "K1" and so on.
+std::string CacheOfMembers(int members) {
+    std::vector<std::string> parameters;
+    for (int i = 0; i < members - 2; ++i) parameters.push_back(fmt::format(R"("K{}": {})", i, i));
+    return fmt::format(R"({{"ConfigHash": "big", "Config": {{{}}}}})", fmt::join(parameters, ", "));
+}
+
+TEST_F(RemoteVariablesTest, ACacheLargerThanAnyAnswerThatIsTakenIsSetAsideAsDamage) {
+    Servers().liveOpsHost.clear();
+    ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"K0": 5}})");
+    const std::string tooLarge = CacheOfMembers(10'001);
+    Files::Replace(CacheFile(), tooLarge);
+    Await(Remote::Initialize());
+    EXPECT_EQ(Read<int>("K0"), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("Failed to deserialize VarixConfig cache. "),
+                                                HasSubstr("more than 10000 members"))));
+    EXPECT_EQ(Files::Read(CacheFile().string() + ".damaged"), tooLarge);
+}
+
+TEST_F(RemoteVariablesTest, ACacheAsLargeAsTheLargestAnswerTakenIsRead) {
+    Servers().liveOpsHost.clear();
+    Files::Replace(CacheFile(), CacheOfMembers(10'000));
+    Await(Remote::Initialize());
+    EXPECT_EQ(Read<int>("K9997"), 9997);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(RemoteVariablesTest, ValuesApplyAndNothingWaitsWhenNoFileStandsWhereTheCacheShould) {

@@ -8,8 +8,6 @@ namespace {
 
 using namespace JsonMembers;
 
-// Reading an ordered object takes time by the square of its size, so a server must not choose that.
-constexpr std::size_t kMostMembers = 10'000;
 constexpr std::size_t kLongestErrorBody = 16 * 1024;
 
 Json DebugAsBase64(const std::optional<LiveOpsDebugParameter>& debug) {

@@ -52,6 +52,10 @@ struct LiveOpsConfiguration {
 };
 
 struct LiveOpsConfigResponse {
+    /// The most members, in all objects together, of an answer that is read: a server, or a file that keeps its
+    /// answer, must not choose how long the work on it takes.
+    static constexpr std::size_t kMostMembers = 10'000;
+
     std::vector<std::string> warnings;
     std::optional<LiveOpsConfiguration> configuration;
 
