@@ -28,7 +28,7 @@ struct VarixResponseData {
     static std::optional<AnalyticsEventPredicate> ParseEventPredicate(std::string_view text);
 
     /// None for the literal `null`. Throws on anything else that is not this record, and on a record with more members
-    /// than an answer of the server may have.
+    /// or bytes than an answer of the server may have.
     static std::optional<VarixResponseData> Parse(std::string_view text);
     std::string ToJson() const;
 };

@@ -1,5 +1,9 @@
 #include "sdk/services/live_ops/live_ops_messages.hpp"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/text/strings.hpp"
 #include "sdk/services/foundation/json_members.hpp"
 
@@ -43,10 +47,17 @@ std::string PostConfigRequestBody::ToJson() const {
 }
 
 LiveOpsConfigResponse LiveOpsConfigResponse::Parse(std::string_view text) {
-    const Json json = ParseJson(text, kMostMembers);
+    const Json json = ParseWithinLimits(text);
     LiveOpsConfigResponse response{Texts(json, "warnings"), std::nullopt};
     if (const Json* configuration = Find(json, "config")) response.configuration = ReadConfiguration(*configuration);
     return response;
+}
+
+Json LiveOpsConfigResponse::ParseWithinLimits(std::string_view text) {
+    if (text.size() > kMostBytes) {
+        throw std::length_error(fmt::format("JSON of {} bytes is larger than {} bytes.", text.size(), kMostBytes));
+    }
+    return ParseJson(text, kMostMembers);
 }
 
 std::optional<LiveOpsErrorResponse> LiveOpsErrorResponse::TryParse(std::string_view text) {
