@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.hpp"
 #include "engine/storage/files.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -47,6 +49,18 @@ LevelAnalytics ReadLevel(const Json& json) {
 
 }  // namespace
 
+LevelAnalytics& LevelHistory::Level(int levelId) {
+    const auto [record, added] = levels.try_emplace(levelId);
+    if (added) KeepToBound();
+    return record->second;
+}
+
+void LevelHistory::KeepToBound() {
+    for (auto oldest = levels.begin(); levels.size() > kMostLevels;) {
+        oldest = oldest->first == currentLevelId ? std::next(oldest) : levels.erase(oldest);
+    }
+}
+
 AnalyticsDatabase::AnalyticsDatabase() : file_(IFileSystem::Default(), kFilePath) {
     if (!LoadFile() && Store().HasKey(kLegacyKey)) Detach(MigrateLegacyCopy());
 }
@@ -83,6 +97,9 @@ Task<> AnalyticsDatabase::MigrateLegacyCopy() {
 
 bool AnalyticsDatabase::Populate(const std::string& text) {
     try {
+        if (text.size() > kMostBytes) {
+            throw std::length_error(fmt::format("{} bytes is longer than {} bytes", text.size(), kMostBytes));
+        }
         const Json json = ParseJson(text);
         if (std::ranges::none_of(kMembers, [&](const char* name) { return Find(json, name) != nullptr; })) {
             throw std::invalid_argument("No member of the record is there");
@@ -93,6 +110,7 @@ bool AnalyticsDatabase::Populate(const std::string& text) {
             if (!levelId) throw std::invalid_argument("A level has no LevelId");
             levelHistory.levels[*levelId] = ReadLevel(level);
         }
+        levelHistory.KeepToBound();
         adsHistory.interstitialAdsWatched = Whole<int>(json, "InterstitialAdsWatched").value_or(0);
         adsHistory.rewardedAdsWatched = Whole<int>(json, "RewardedAdsWatched").value_or(0);
         if (const Json* properties = Find(json, "UserProperties")) properties->get_to(userProperties.values);
