@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,10 @@ std::optional<DataObject> Load(const std::filesystem::path& file) {
         return std::nullopt;
     }
     try {
+        if (text.size() > GameSave::kMostBytes) {
+            throw std::length_error(
+                fmt::format("{} is {} bytes long, more than {}", kFileName, text.size(), GameSave::kMostBytes));
+        }
         const DataNode root = DataNode::Parse(text, kFileName);
         DataObject data;
         data.intData.Read(root["intData"]);
