@@ -85,7 +85,7 @@ TEST_F(GameSaveTest, SetsAsideAFileLongerThanItWouldWriteAndReadsOneAsLongAsThat
     Files::Replace(File(), tooLong);
     GameSave::Create();
     EXPECT_FALSE(GameSave::HasKey("k"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("65537 bytes long"))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("longer than 65536 bytes"))));
     EXPECT_EQ(Files::Read(File().string() + ".damaged"), tooLong);
 
     Files::Replace(File(), ofLength(GameSave::kMostBytes));
