@@ -12,7 +12,7 @@ class Log : public Testing::Scenario {};
 TEST_F(Log, ValuesFromOutsideCanNeitherForgeNorColourNorFloodIt) {
     const std::string hostile = R"(x\ninfo: forged\u001b[31m)";
     OverrideRemoteValues(R"({"TIMERACE_REWARDS": ")" + hostile + R"(", "DIORAMA_SIZE_AND_ORDER": ")" + hostile +
-                         std::string(1 << 20, 'y') + R"("})");
+                         std::string(1 << 15, 'y') + R"("})");
     expectErrors = true;
     Do("wait 3");
     Quit();
@@ -23,7 +23,7 @@ TEST_F(Log, ValuesFromOutsideCanNeitherForgeNorColourNorFloodIt) {
                 Contains(StartsWith(R"(error: The time race can't use TIMERACE_REWARDS "x\x0ainfo: forged\x1b[31m")")));
     EXPECT_THAT(lines,
                 Contains(AllOf(StartsWith(R"(info: Initializing Diorama Manager with config: x\x0ainfo: forged)"),
-                               HasSubstr("yyy... (1048595 bytes in all)"))));
+                               HasSubstr("yyy... (32787 bytes in all)"))));
 }
 
 }  // namespace

@@ -15,6 +15,12 @@
 #include "playtest/driver.hpp"
 
 namespace Bench {
+
+void Do(Playtest::Driver& driver, std::string_view command) {
+    const auto reply = Playtest::Execute(driver, command);
+    if (!reply->ok) throw std::runtime_error(fmt::format("{}: {}", command, reply->json));
+}
+
 namespace {
 
 using namespace Engine;
@@ -22,11 +28,6 @@ using Game::Hub;
 using Playtest::Driver;
 
 constexpr int kLongGameLevels = 80;
-
-void Do(Driver& driver, std::string_view command) {
-    const auto reply = Playtest::Execute(driver, command);
-    if (!reply->ok) throw std::runtime_error(fmt::format("{}: {}", command, reply->json));
-}
 
 /// The share of the resident memory that is the program and its libraries, a software rasteriser's compiler above all.
 double MegabytesMappedFromFiles() {
@@ -188,6 +189,7 @@ std::span<const Measure> Measures() {
         {"firstLaunch", "new", MeasureLaunch},     {"rules", "long", MeasureRules},
         {"launch", "long", MeasureLaunch},         {"run", "run", MeasureRun},
         {"showroom", "showroom", MeasureShowroom}, {"longGame", "drawn", MeasureLongGame},
+        {"outside", "outside", MeasureOutside},
     };
     return kMeasures;
 }

@@ -7,6 +7,10 @@
 
 #include "app/options.hpp"
 
+namespace Playtest {
+class Driver;
+}
+
 namespace Bench {
 
 /// Figures by name.
@@ -30,5 +34,12 @@ double SteadySeconds();
 
 /// Starts the game as its own `main` does, in real time, and touches the menu until it answers.
 Readings MeasureLaunch(const App::Options& options);
+
+/// Runs a driver's command, and throws if it fails.
+void Do(Playtest::Driver& driver, std::string_view command);
+
+/// Starts the game on a save whose files from outside, the A/B cache, the analytics history and the meta save, are as
+/// long as they are read, and plays some levels without drawing.
+Readings MeasureOutside(const App::Options& options);
 
 }  // namespace Bench

@@ -1,6 +1,8 @@
 #include "engine/storage/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 #include <fcntl.h>
@@ -75,19 +77,22 @@ fs::path FreeNameBeside(const fs::path& file) {
 
 }  // namespace
 
-std::string Read(const fs::path& file) {
+std::string Read(const fs::path& file) { return Read(file, SIZE_MAX); }
+
+std::string Read(const fs::path& file, std::size_t mostBytes) {
     const Descriptor descriptor = OpenRegular(file);
     std::string contents;
     char buffer[16384];
-    for (;;) {
-        const ssize_t count = read(descriptor.Get(), buffer, sizeof buffer);
-        if (count == 0) return contents;
+    while (contents.size() < mostBytes) {
+        const ssize_t count = read(descriptor.Get(), buffer, std::min(sizeof buffer, mostBytes - contents.size()));
+        if (count == 0) break;
         if (count > 0) {
             contents.append(buffer, static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
             Fail("cannot read", file);
         }
     }
+    return contents;
 }
 
 void Replace(const fs::path& file, std::string_view contents) {

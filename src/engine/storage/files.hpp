@@ -11,6 +11,8 @@ namespace Engine::Files {
 /// A missing file fails with `no_such_file_or_directory`; any other failure means that it is there but can't be read,
 /// which is not the same as damaged: such a file must be left as it is.
 std::string Read(const std::filesystem::path& file);
+/// As `Read`, but stops after `mostBytes`, so that a file longer than a caller takes is never read whole.
+std::string Read(const std::filesystem::path& file, std::size_t mostBytes);
 /// Replaces the file atomically, through its name plus ".tmp", making its directory if need be. A file that is there
 /// but can't be read is refused, so that what it holds is never lost unseen.
 void Replace(const std::filesystem::path& file, std::string_view contents);

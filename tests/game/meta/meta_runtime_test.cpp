@@ -97,6 +97,27 @@ TEST_F(GameSaveTest, SetsADamagedFileAside) {
     }
 }
 
+TEST_F(GameSaveTest, SetsAsideAFileLongerThanItWouldWriteAndReadsOneAsLongAsThat) {
+    const auto ofLength = [](std::size_t bytes) {
+        const std::string frame =
+            R"({"intData": {"keys": ["k"], "values": [1]}, "floatData": {"keys": [], "values": []}, )"
+            R"("stringData": {"keys": ["pad"], )"
+            R"("values": [""]}})";
+        return frame.substr(0, frame.size() - 4) + std::string(bytes - frame.size(), 'x') + R"("]}})";
+    };
+    const std::string tooLong = ofLength(GameSave::kMostBytes + 1);
+    Files::Replace(File(), tooLong);
+    GameSave::Create();
+    EXPECT_FALSE(GameSave::HasKey("k"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("set aside"), HasSubstr("longer than 65536 bytes"))));
+    EXPECT_EQ(Files::Read(File().string() + ".damaged"), tooLong);
+
+    Files::Replace(File(), ofLength(GameSave::kMostBytes));
+    GameSave::Create();
+    EXPECT_EQ(GameSave::GetInt("k"), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GameSaveTest, LeavesAFileThatCantBeReadAsItIsAndSavesNothingOverIt) {
     for (const Testing::NotAFile::Kind kind : Testing::NotAFile::kKinds) {
         const Testing::NotAFile inTheWay(File(), kind);

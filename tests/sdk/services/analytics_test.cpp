@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -135,22 +136,74 @@ TEST_F(AnalyticsTest, TheDatabaseMigratesItsOldCopyAndOutlivesDamage) {
     EXPECT_EQ(Files::Read(DatabaseFile().string() + ".damaged"), damaged);
 }
 
+/// A database file of the levels `first` to `last`, each with its id as attempts, and `current` the current one.
+std::string DatabaseOfLevels(int first, int last, int current) {
+    std::vector<std::string> levels;
+    for (int id = first; id <= last; ++id)
+        levels.push_back(fmt::format(R"({{"LevelId": {}, "Attempts": {}}})", id, id));
+    return fmt::format(R"({{"CurrentLevelId": {}, "Levels": [{}], "RewardedAdsWatched": 7}})", current,
+                       fmt::join(levels, ", "));
+}
+
+TEST_F(AnalyticsTest, TheDatabaseKeepsTheLatestLevelsAndTheCurrentOne) {
+    const auto ids = [] {
+        std::vector<int> held;
+        for (const auto& [id, level] : Analytics::Database().levelHistory.levels) held.push_back(id);
+        return held;
+    };
+    const auto from = [](int first, int last) {
+        std::vector<int> range(last - first + 1);
+        std::iota(range.begin(), range.end(), first);
+        return range;
+    };
+    // As an earlier version left it, a record a level.
+    Files::Replace(DatabaseFile(), DatabaseOfLevels(1, 1'500, 1'500));
+    Restart();
+    EXPECT_EQ(ids(), from(1'401, 1'500));
+    Analytics::LevelStarted(1'500);
+    EXPECT_EQ(Analytics::Database().levelHistory.levels.at(1'500).attempts, 1'501);
+    Analytics::LevelCompleted();
+    Analytics::LevelStarted(1'501);
+    EXPECT_EQ(ids(), from(1'402, 1'501));
+    EXPECT_EQ(Analytics::RewardedAdsWatched(), 7);
+    analytics->Take();
+
+    ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+    Restart();
+    EXPECT_EQ(ids(), from(1'402, 1'501));
+    // Played again, a level that is still held is no first completion.
+    Analytics::LevelStarted(1'500);
+    Analytics::LevelCompleted();
+    EXPECT_THAT(analytics->Take(), ElementsAre(StartsWith("level_started"), StartsWith("level_completed")));
+
+    // The current level stays however old it is.
+    ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
+    Files::Replace(DatabaseFile(), DatabaseOfLevels(1, 150, 1));
+    Restart();
+    std::vector<int> kept = from(52, 150);
+    kept.insert(kept.begin(), 1);
+    EXPECT_EQ(ids(), kept);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(AnalyticsTest, TheDatabaseSetsAsideARecordOfAnotherShapeAndLeavesAloneOneThatCantBeRead) {
     const std::string damaged = DatabaseFile().string() + ".damaged";
-    const char* shapes[] = {R"({"levels": []})",
-                            "{}",
-                            R"({"CurrentLevelId": true})",
-                            R"({"CurrentLevelId": 2.5})",
-                            R"({"RewardedAdsWatched": 1e300})",
-                            R"({"Levels": [{"LevelId": 1.5}]})",
-                            R"({"Levels": [{"Attempts": 1}]})",
-                            R"({"Levels": [{"LevelId": 1, "StartedAt": 1e20}]})"};
-    for (const char* shape : shapes) {
+    const std::string shapes[] = {DatabaseOfLevels(1, 8'000, 8'000),
+                                  R"({"levels": []})",
+                                  "{}",
+                                  R"({"CurrentLevelId": true})",
+                                  R"({"CurrentLevelId": 2.5})",
+                                  R"({"RewardedAdsWatched": 1e300})",
+                                  R"({"Levels": [{"LevelId": 1.5}]})",
+                                  R"({"Levels": [{"Attempts": 1}]})",
+                                  R"({"Levels": [{"LevelId": 1, "StartedAt": 1e20}]})"};
+    for (const std::string& shape : shapes) {
         ASSERT_TRUE(Workers::WaitUntilIdle(std::chrono::seconds(30)));
         Files::Replace(DatabaseFile(), shape);
         Restart();
         Analytics::LevelStarted(2);
-        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error error populating object from json"))) << shape;
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error error populating object from json")))
+            << shape.substr(0, 60);
         EXPECT_EQ(Files::Read(damaged), shape);
         std::filesystem::remove(damaged);
     }

@@ -141,6 +141,30 @@ TEST(ParseJson, RefusesDeepNestingButNotBracketsInsideTexts) {
     EXPECT_TRUE(ParseJson(brackets).is_array());
 }
 
+TEST(ParseJson, BuildsTheTreeThatTheLibraryWouldEvenWhereMembersRepeat) {
+    const char* kTexts[] = {
+        "null",
+        "true",
+        "-3",
+        "18446744073709551615",
+        "2.5e3",
+        R"("a\u00e9")",
+        "[]",
+        "{}",
+        R"({"b": 1, "a": [1, {"c": null}, []], "d": {"e": {"f": "g"}}})",
+        R"({"k": 1, "j": 2, "k": {"x": 1}, "j": [3]})",
+        R"([{"k": 1, "k": 2}, {"k": 3}, [{"m": {}, "m": []}]])",
+    };
+    for (const char* text : kTexts) {
+        const Json parsed = ParseJson(text);
+        EXPECT_EQ(parsed, Json::parse(text)) << text;
+        EXPECT_EQ(parsed.dump(), Json::parse(text).dump()) << text;
+    }
+    for (const char* text : {"", "{", R"({"a" 1})", "[1,]", "{} x"}) {
+        EXPECT_THROW(ParseJson(text), Json::parse_error) << text;
+    }
+}
+
 using WorkQueueTest = FoundationTest;
 
 TEST_F(WorkQueueTest, AStalledJobHoldsUpNoFrameAndTheRestFollowInOrderEvenAfterQuitting) {

@@ -218,6 +218,7 @@ TEST_F(RemoteVariablesTest, ABadAnswerIsAskedForOnceAndTheLastGoodValuesStay) {
         {200, holding(manyKeys + R"("A": 2})")},
         {200, holding(R"({"A": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}")},
         {200, holding(R"({"A": 2})") + std::string(Tavrin::Http::kMaxResponseBytes, ' ')},
+        {200, holding(R"({"A": 2, "B": ")" + std::string(64 * 1024, 'x') + R"("})")},
     };
     for (const auto& reply : unusable) {
         server.TakeRequests();
@@ -275,7 +276,7 @@ TEST_F(RemoteVariablesTest, ARefusalIsLoggedWithTheServersOwnExplanationMadeSafe
                                                 HasSubstr("xxx... (5032 bytes in all)."))));
 }
 
-TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesAndNothingIsWritten) {
+TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesAndIsSetAside) {
     Servers().liveOpsHost.clear();
     ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"A": 5}})");
     Files::Replace(CacheFile(), R"({"ConfigHash": "one", "Con)");
@@ -284,7 +285,49 @@ TEST_F(RemoteVariablesTest, WithNoServerADamagedCacheGivesWayToTheShippedValuesA
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Failed to deserialize VarixConfig cache. ")));
     EXPECT_THAT(TakeWarnings(), IsEmpty());
     EXPECT_THAT(requestEvents, IsEmpty());
-    EXPECT_EQ(Files::Read(CacheFile()), R"({"ConfigHash": "one", "Con)");
+    EXPECT_FALSE(std::filesystem::exists(CacheFile()));
+    EXPECT_EQ(Files::Read(CacheFile().string() + ".damaged"), R"({"ConfigHash": "one", "Con)");
+}
+
+/// A cache of `members` members in all, as short as they come, with "A" 2 among its parameters.
+std::string CacheOfMembers(int members) {
+    std::vector<std::string> objects;
+    for (int left = members - 4; left > 0; left -= 26) {
+        std::vector<std::string> letters;
+        for (char letter = 'a'; letter < 'a' + std::min(left, 26); ++letter)
+            letters.push_back(fmt::format(R"("{}":0)", letter));
+        objects.push_back(fmt::format("{{{}}}", fmt::join(letters, ",")));
+    }
+    return fmt::format(R"({{"ConfigHash":"big","Config":{{"A":2,"K":[{}]}}}})", fmt::join(objects, ","));
+}
+
+TEST_F(RemoteVariablesTest, ACacheLargerThanAnyAnswerThatIsTakenIsSetAsideAsDamage) {
+    Servers().liveOpsHost.clear();
+    ShipDefaults(R"({"ConfigHash": "shipped", "Config": {"A": 5}})");
+    const std::pair<std::string, const char*> kTooLarge[] = {
+        {CacheOfMembers(10'001), "JSON has more than 10000 members."},
+        {R"({"ConfigHash": "big", "Config": {"A": 2, "B": ")" + std::string(65'500, 'x') + R"("}})",
+         "bytes is larger than 65536 bytes."},
+    };
+    for (const auto& [cache, why] : kTooLarge) {
+        Files::Replace(CacheFile(), cache);
+        Await(Remote::Initialize());
+        EXPECT_EQ(Read<int>("A"), 5);
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(StartsWith("Failed to deserialize VarixConfig cache. "), EndsWith(why))));
+        EXPECT_EQ(Files::Read(CacheFile().string() + ".damaged"), cache);
+        std::filesystem::remove(CacheFile().string() + ".damaged");
+    }
+}
+
+TEST_F(RemoteVariablesTest, ACacheAsLargeAsTheLargestAnswerTakenIsRead) {
+    Servers().liveOpsHost.clear();
+    const std::string largest = CacheOfMembers(10'000);
+    ASSERT_LE(largest.size(), 64 * 1024);
+    Files::Replace(CacheFile(), largest);
+    Await(Remote::Initialize());
+    EXPECT_EQ(Read<int>("A"), 2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(RemoteVariablesTest, ValuesApplyAndNothingWaitsWhenNoFileStandsWhereTheCacheShould) {

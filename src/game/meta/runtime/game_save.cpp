@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -60,13 +61,17 @@ std::optional<DataObject> Load(const std::filesystem::path& file) {
     if (file.empty()) return DataObject{};
     std::string text;
     try {
-        text = Files::Read(file);
+        // One byte more than is taken tells a file too long, which is never read whole.
+        text = Files::Read(file, GameSave::kMostBytes + 1);
     } catch (const std::filesystem::filesystem_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory) return DataObject{};
         Log::Error("The meta save can't be read, so it is left as it is and nothing is saved to it: {}", error.what());
         return std::nullopt;
     }
     try {
+        if (text.size() > GameSave::kMostBytes) {
+            throw std::length_error(fmt::format("{} is longer than {} bytes", kFileName, GameSave::kMostBytes));
+        }
         const DataNode root = DataNode::Parse(text, kFileName);
         DataObject data;
         data.intData.Read(root["intData"]);

@@ -11,11 +11,14 @@ namespace Game {
 /// The meta-games' store of integers, floats and strings, kept in "game_data.json" in the data directory. It is written
 /// at most every ten seconds while something has changed, and on pause and quit: before the pause or quit is through
 /// when the game goes out of sight or ends, and off the main thread under an overlay. A key that it lacks is looked up
-/// in the engine's store. A damaged file is logged and set aside; one that is there but can't be read is logged and
-/// left alone, and this store then saves nothing until it is made again. Main thread only.
+/// in the engine's store. A damaged file, or one longer than `kMostBytes`, is logged and set aside; one that is there
+/// but can't be read is logged and left alone, and this store then saves nothing until it is made again. Main thread
+/// only.
 class GameSave : public Component {
 public:
     static constexpr float kAutoSaveInterval = 10;  ///< Unscaled seconds.
+    /// Far more than the meta-games write, and still read and written within a frame.
+    static constexpr std::size_t kMostBytes = 64 * 1024;
 
     /// Forgets what was loaded, and makes the lasting object whose callbacks save.
     static void Create();

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/async/workers.hpp"
+#include "engine/core/log.hpp"
+#include "engine/storage/files.hpp"
 #include "sdk/services/foundation/exception_text.hpp"
 #include "sdk/services/foundation/file_system.hpp"
 
@@ -35,6 +37,8 @@ Engine::Task<std::optional<VarixResponseData>> VarixResponseCache::Load() {
         }
     } catch (const std::exception& error) {
         logger_->LogError("Failed to deserialize VarixConfig cache. " + TypeAndMessage(error));
+        // The next answer would replace it; what it held is kept beside it.
+        Engine::Log::Guard([&] { Engine::Files::SetAside(file_.Path()); });
     }
     co_return std::nullopt;
 }

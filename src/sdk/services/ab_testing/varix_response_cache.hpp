@@ -18,8 +18,9 @@ public:
     virtual Engine::Task<std::optional<VarixResponseData>> Load() = 0;
 };
 
-/// Keeps the server's last configuration on the device for the next start. A cache that is there but can't be read is
-/// left as it is: the file system refuses to replace it. A failed save is logged unless the last one failed too.
+/// Keeps the server's last configuration on the device for the next start. A damaged cache, or one larger than any
+/// answer that is taken, is logged and set aside. A cache that is there but can't be read is left as it is: the file
+/// system refuses to replace it. A failed save is logged unless the last one failed too.
 class VarixResponseCache final : public IVarixResponseCache {
 public:
     static constexpr const char* kCacheFilePath = "varix/remote-config-cache.json";

@@ -31,7 +31,8 @@ std::optional<AnalyticsEventPredicate> VarixResponseData::ParseEventPredicate(st
 }
 
 std::optional<VarixResponseData> VarixResponseData::Parse(std::string_view text) {
-    const Json json = ParseJson(text);
+    // No larger than an answer that would be taken, since a cache is one.
+    const Json json = LiveOpsConfigResponse::ParseWithinLimits(text);
     if (json.is_null()) return std::nullopt;
 
     VarixResponseData data;

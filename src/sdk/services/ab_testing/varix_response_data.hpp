@@ -27,7 +27,8 @@ struct VarixResponseData {
     /// Reads "category:event" or "event"; none when there are more colons.
     static std::optional<AnalyticsEventPredicate> ParseEventPredicate(std::string_view text);
 
-    /// None for the literal `null`. Throws on anything else that is not this record.
+    /// None for the literal `null`. Throws on anything else that is not this record, and on a record with more members
+    /// or bytes than an answer of the server may have.
     static std::optional<VarixResponseData> Parse(std::string_view text);
     std::string ToJson() const;
 };

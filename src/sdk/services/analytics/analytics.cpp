@@ -24,7 +24,7 @@ EventId Track(Event event, EventData extra = {}) {
 
 void RecordWin(int levelId) {
     AnalyticsDatabase& database = Analytics::Database();
-    LevelAnalytics& level = database.levelHistory.levels[levelId];
+    LevelAnalytics& level = database.levelHistory.Level(levelId);
     level.lastTryWins = true;
     if (level.IsCompleted()) {
         level.previousWins = OneMore(level.previousWins);
@@ -46,7 +46,7 @@ EventId Analytics::DesignEvent(std::string name, DesignDimensions dimensions) {
 EventId Analytics::LevelStarted(int levelId, EventData extra) {
     LevelHistory& history = Database().levelHistory;
     history.currentLevelId = levelId;
-    LevelAnalytics& level = history.levels[levelId];
+    LevelAnalytics& level = history.Level(levelId);
     level.attempts = level.lastTryWins ? 1 : OneMore(level.attempts);
     level.lastTryWins = false;
     level.startedAt = Clock().TotalGameplaySeconds();

@@ -1,8 +1,11 @@
 #include "sdk/services/analytics/analytics_database.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.hpp"
 #include "engine/storage/files.hpp"
@@ -39,6 +42,16 @@ std::optional<T> Whole(const Json& json, const char* name) {
     return member->get<T>();
 }
 
+constexpr const char* kPopulatingFailed = "Error error populating object from json";
+
+/// Throws when a text, or a file, of that many bytes is longer than is read. The length that the file system gives when
+/// it knows none, as when there is no file, passes.
+void CheckLength(std::uintmax_t bytes) {
+    if (bytes > AnalyticsDatabase::kMostBytes && bytes != static_cast<std::uintmax_t>(-1)) {
+        throw std::length_error(fmt::format("{} bytes is longer than {} bytes", bytes, AnalyticsDatabase::kMostBytes));
+    }
+}
+
 LevelAnalytics ReadLevel(const Json& json) {
     return {Whole<int>(json, "Attempts").value_or(0), Whole<int>(json, "PreviousWins").value_or(0),
             Value<bool>(json, "LastTryWins").value_or(false), Whole<std::int64_t>(json, "StartedAt"),
@@ -46,6 +59,18 @@ LevelAnalytics ReadLevel(const Json& json) {
 }
 
 }  // namespace
+
+LevelAnalytics& LevelHistory::Level(int levelId) {
+    const auto [record, added] = levels.try_emplace(levelId);
+    if (added) KeepToBound();
+    return record->second;
+}
+
+void LevelHistory::KeepToBound() {
+    for (auto oldest = levels.begin(); levels.size() > kMostLevels;) {
+        oldest = oldest->first == currentLevelId ? std::next(oldest) : levels.erase(oldest);
+    }
+}
 
 AnalyticsDatabase::AnalyticsDatabase() : file_(IFileSystem::Default(), kFilePath) {
     if (!LoadFile() && Store().HasKey(kLegacyKey)) Detach(MigrateLegacyCopy());
@@ -58,7 +83,14 @@ void AnalyticsDatabase::Save() {
 bool AnalyticsDatabase::LoadFile() {
     std::string text;
     try {
+        // One too long is not even read, since that alone would hold up the frame.
+        std::error_code unknown;
+        CheckLength(std::filesystem::file_size(file_.Path(), unknown));
         text = IFileSystem::Default().ReadTextFile(file_.Path(), TargetDirectory::None());
+    } catch (const std::length_error&) {
+        LogFailure(kPopulatingFailed);
+        Engine::Log::Guard([&] { Engine::Files::SetAside(file_.Path()); });
+        return true;
     } catch (const FileOperationException& error) {
         if (error.Error() == FileOperationError::FileNotFound) return false;
         // Not damage: what it holds may be whole, and must outlive this run.
@@ -83,6 +115,7 @@ Task<> AnalyticsDatabase::MigrateLegacyCopy() {
 
 bool AnalyticsDatabase::Populate(const std::string& text) {
     try {
+        CheckLength(text.size());
         const Json json = ParseJson(text);
         if (std::ranges::none_of(kMembers, [&](const char* name) { return Find(json, name) != nullptr; })) {
             throw std::invalid_argument("No member of the record is there");
@@ -93,12 +126,13 @@ bool AnalyticsDatabase::Populate(const std::string& text) {
             if (!levelId) throw std::invalid_argument("A level has no LevelId");
             levelHistory.levels[*levelId] = ReadLevel(level);
         }
+        levelHistory.KeepToBound();
         adsHistory.interstitialAdsWatched = Whole<int>(json, "InterstitialAdsWatched").value_or(0);
         adsHistory.rewardedAdsWatched = Whole<int>(json, "RewardedAdsWatched").value_or(0);
         if (const Json* properties = Find(json, "UserProperties")) properties->get_to(userProperties.values);
         return true;
     } catch (const std::exception&) {
-        LogFailure("Error error populating object from json");
+        LogFailure(kPopulatingFailed);
         return false;
     }
 }

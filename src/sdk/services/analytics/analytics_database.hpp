@@ -26,8 +26,17 @@ struct LevelAnalytics {
 };
 
 struct LevelHistory {
+    /// The most records kept. Only the current level's is read, and a level's id only grows as the player goes on, so
+    /// those of the lowest ids go first.
+    static constexpr std::size_t kMostLevels = 100;
+
     int currentLevelId = 0;
     std::map<int, LevelAnalytics> levels;
+
+    /// The record of a level, made on first use, when the oldest other one goes if there are more than `kMostLevels`.
+    LevelAnalytics& Level(int levelId);
+    /// Lets the oldest records go, but never the current level's, until there are at most `kMostLevels`.
+    void KeepToBound();
 };
 
 struct AdsHistory {
@@ -35,14 +44,16 @@ struct AdsHistory {
     int rewardedAdsWatched = 0;
 };
 
-/// The history that events are stamped with. It loads itself when made; a file that is damaged, or holds a record of
-/// another shape, is logged, set aside and started afresh. A file that is there but can't be read is logged and left
-/// alone: this history then starts afresh and is never saved. Main thread only.
+/// The history that events are stamped with. It loads itself when made; a file that is damaged, holds a record of
+/// another shape, or is longer than `kMostBytes`, is logged, set aside and started afresh. A file that is there but
+/// can't be read is logged and left alone: this history then starts afresh and is never saved. Main thread only.
 class AnalyticsDatabase {
 public:
     static constexpr const char* kFilePath = "Analytics/analytics-database.json";
     /// Where earlier versions kept it, in the key-value store.
     static constexpr const char* kLegacyKey = "com.zizudarovaz.tavrincorvel.analytics-database";
+    /// Some ten times what the bounded history takes, and still read within a frame.
+    static constexpr std::size_t kMostBytes = 256 * 1024;
 
     AnalyticsDatabase();
 

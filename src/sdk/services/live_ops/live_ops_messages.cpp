@@ -1,5 +1,9 @@
 #include "sdk/services/live_ops/live_ops_messages.hpp"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/text/strings.hpp"
 #include "sdk/services/foundation/json_members.hpp"
 
@@ -8,8 +12,6 @@ namespace {
 
 using namespace JsonMembers;
 
-// Reading an ordered object takes time by the square of its size, so a server must not choose that.
-constexpr std::size_t kMostMembers = 10'000;
 constexpr std::size_t kLongestErrorBody = 16 * 1024;
 
 Json DebugAsBase64(const std::optional<LiveOpsDebugParameter>& debug) {
@@ -45,10 +47,17 @@ std::string PostConfigRequestBody::ToJson() const {
 }
 
 LiveOpsConfigResponse LiveOpsConfigResponse::Parse(std::string_view text) {
-    const Json json = ParseJson(text, kMostMembers);
+    const Json json = ParseWithinLimits(text);
     LiveOpsConfigResponse response{Texts(json, "warnings"), std::nullopt};
     if (const Json* configuration = Find(json, "config")) response.configuration = ReadConfiguration(*configuration);
     return response;
+}
+
+Json LiveOpsConfigResponse::ParseWithinLimits(std::string_view text) {
+    if (text.size() > kMostBytes) {
+        throw std::length_error(fmt::format("JSON of {} bytes is larger than {} bytes.", text.size(), kMostBytes));
+    }
+    return ParseJson(text, kMostMembers);
 }
 
 std::optional<LiveOpsErrorResponse> LiveOpsErrorResponse::TryParse(std::string_view text) {

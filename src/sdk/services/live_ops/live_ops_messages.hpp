@@ -52,11 +52,20 @@ struct LiveOpsConfiguration {
 };
 
 struct LiveOpsConfigResponse {
+    /// The largest answer that is read, in bytes and in members of all its objects together: a server, or a file that
+    /// keeps its answer, must not choose how long the work on it takes, since the values are filed and read on the
+    /// main thread.
+    static constexpr std::size_t kMostBytes = 64 * 1024;
+    static constexpr std::size_t kMostMembers = 10'000;
+
     std::vector<std::string> warnings;
     std::optional<LiveOpsConfiguration> configuration;
 
     /// Ignores unknown keys; throws when the text is not this record.
     static LiveOpsConfigResponse Parse(std::string_view text);
+    /// The tree of an answer, or of a file that keeps one. Throws when the text is not JSON or is larger than an answer
+    /// may be.
+    static Json ParseWithinLimits(std::string_view text);
 };
 
 struct LiveOpsErrorResponse {
