@@ -16,6 +16,7 @@
 #include "game/core/reveal/car.hpp"
 #include "game/core/reveal/level_end_controller.hpp"
 #include "game/core/runner/player_movement.hpp"
+#include "game/ui/chest_room/rotate_key.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/drive_bot.hpp"
 #include "run_fixture.hpp"
@@ -161,6 +162,19 @@ TEST_F(Runner, EachObstacleTakesFivePercentOnceAndWhatStandsIsKnockedAway) {
     driver->Wait(5);
     EXPECT_NEAR(Player().totalWorth, 100'000 * std::pow(0.95, 5), 1);
     EXPECT_EQ(Store().GetInt("ChestKeyCount"), 1);
+}
+
+TEST_F(Runner, ASpinnerAndTheChestKeyTurnADegreeAFrameAtAnyRate) {
+    App::Options options;
+    options.framesPerSecond = 20;
+    Start("{}", options);
+    LoadRoad(R"("20: spinner@-2 key@2", "30: gate@3 gate@-3")");
+    const SceneObject& spinner = *LiveLevel().Object().GetInTree<MoveObstacles>()->movingPart;
+    const SceneObject& key = LiveLevel().Object().GetInTree<RotateKey>()->Object();
+    const float spinnerFrom = spinner.LocalEuler().y, keyFrom = key.LocalEuler().y;
+    for (int frame = 0; frame < 30; ++frame) driver->RunFrame();
+    EXPECT_NEAR(std::fmod(spinner.LocalEuler().y - spinnerFrom + 360, 360), 30, 0.1);
+    EXPECT_NEAR(std::fmod(key.LocalEuler().y - keyFrom + 360, 360), 30, 0.1);
 }
 
 TEST_F(Runner, ALossStopsAtZeroButIsShownWhole) {

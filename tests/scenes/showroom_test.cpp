@@ -8,15 +8,19 @@
 #include "game/showroom/cars/showroom_controller.hpp"
 #include "game/showroom/garage_value/garage_value_slider.hpp"
 #include "game/showroom/podiums/show_room_item.hpp"
+#include "game/showroom/unlock_areas/money.hpp"
+#include "game/showroom/unlock_areas/money_unlockable_collider.hpp"
 #include "game/showroom/unlock_areas/unlock_car_rv.hpp"
 #include "game/showroom/unlock_areas/unlockable_item.hpp"
 #include "game/showroom/walker/char_movement.hpp"
+#include "game/showroom/walker/showroom_player_collider.hpp"
 #include "game/showroom/walker/tags.hpp"
 #include "game/ui/ui_manager.hpp"
 #include "playtest/bots/walk_bot.hpp"
 #include "scenes/run_fixture.hpp"
 #include "sdk/services/remote_variables/dvr_collection.hpp"
 #include "sdk/services/remote_variables/dynamic_variable.hpp"
+#include "support/vector_matchers.hpp"
 
 namespace {
 
@@ -165,6 +169,26 @@ TEST_F(ShowroomScene, TheHallExistsOnlyDuringAVisitAndShowsTheModelsRevealedSinc
     Store().SetInt(fmt::format("Enabled_{}", display.secondaryCarIndex), 1);
     Enter();
     EXPECT_TRUE(display.model->IsActive());
+}
+
+TEST_F(ShowroomScene, ACoinFliesOnACurveAboutTheOriginAndPaysWhenItLands) {
+    Begin();
+    Hub().economyManager->SetGlobalMoney(5000);
+    Enter();
+    Money& coin = *Service<Scene>().Root().GetInTree<ShowroomPlayerCollider>()->pool.front();
+    MoneyUnlockableCollider& area = *Service<Scene>().Root().GetInTree<MoneyUnlockableCollider>();
+    coin.Object().SetActive(true);
+    const Vec3 from = coin.Object().Position(), to = area.moneyTargetTransform->Position();
+    const float paidBefore = area.currentMoney;
+    coin.GoToBuildPosition(area);
+    for (int frame = 0; frame < 15; ++frame) driver->RunFrame();
+    // Halfway, by time: the direction halfway between the two ends', and the length halfway between theirs.
+    const Vec3 halfway = Normalized(Normalized(from) + Normalized(to)) * (glm::length(from) + glm::length(to)) / 2.0f;
+    EXPECT_LT(glm::distance(coin.Object().Position(), halfway), 0.05f)
+        << ::testing::PrintToString(from) << " to " << ::testing::PrintToString(to);
+    driver->Wait(0.3);
+    EXPECT_FALSE(coin.Object().IsActive());
+    EXPECT_EQ(area.currentMoney, paidBefore + Money::kValue);
 }
 
 TEST_F(ShowroomScene, TheWalkerResumesWhereItStoodAndRidesUntilTheNextEntry) {

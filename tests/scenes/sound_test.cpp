@@ -4,6 +4,9 @@
 
 #include "engine/audio/haptics.hpp"
 #include "engine/audio/sound_source.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/sound/button_with_sound.hpp"
 #include "game/core/sound/haptic_manager.hpp"
 #include "game/core/sound/sound_manager.hpp"
 #include "run_fixture.hpp"
@@ -126,6 +129,35 @@ TEST_F(Sound, AnEffectThatFindsEverySourceBusyCutsOffTheFirst) {
     Manager().Play_CarLeave();
     EXPECT_EQ(NameOf(Manager().audioSourceList.at(0)->clip), "car_leave");
     EXPECT_EQ(NameOf(Manager().audioSourceList.at(1)->clip), "key_collect");
+}
+
+TEST_F(Sound, AButtonClicksOnlyWhileItsClickIsOn) {
+    Start();
+    const auto clicks = [this](std::string_view button) {
+        StopEffects();
+        driver->Tap(button);
+        const std::vector<std::string> playing = PlayingEffects();
+        driver->Wait(0.3);
+        return playing;
+    };
+    const auto clickOf = [](SoundManager::ClickTypes kind) {
+        return NameOf(Manager().buttonClicks.at(kind).AudioClip);
+    };
+    EXPECT_THAT(clicks("settingsButton"), ElementsAre(clickOf(SoundManager::ClickTypes::Default)));
+
+    auto& closeClick = *Service<Scene>().Root().FindDescendant("closeSettingsButton")->Get<Game::ButtonWithSound>();
+    closeClick.SetEnabled(false);
+    EXPECT_THAT(clicks("closeSettingsButton"), IsEmpty());
+
+    closeClick.SetEnabled(true);
+    clicks("settingsButton");
+    EXPECT_THAT(clicks("closeSettingsButton"), ElementsAre(clickOf(SoundManager::ClickTypes::Back)));
+
+    std::vector<std::string> silent;
+    for (const Button* button : Service<Scene>().Root().GetAllInTree<Button>()) {
+        if (!button->Object().Get<Game::ButtonWithSound>()) silent.push_back(button->Object().name);
+    }
+    EXPECT_THAT(silent, IsEmpty()) << "Every button of the game clicks";
 }
 
 TEST_F(Sound, TheTogglesSwitchEffectsMusicAndHapticsApartAndAreSaved) {

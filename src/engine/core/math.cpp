@@ -25,6 +25,17 @@ Vec3 Normalized(Vec3 vector) {
     return length > 1e-6f ? vector / length : Vec3(0);
 }
 
+Vec3 Slerp(Vec3 from, Vec3 to, float t) {
+    const Vec3 a = Normalized(from), b = Normalized(to);
+    if (a == Vec3(0) || b == Vec3(0)) return Lerp(from, to, t);
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    Vec3 axis = glm::cross(a, b);
+    // Opposite directions turn about any axis across them.
+    if (glm::length(axis) < 1e-6f) axis = glm::cross(a, std::abs(a.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+    const float length = Lerp(glm::length(from), glm::length(to), t);
+    return glm::angleAxis(angle * t, Normalized(axis)) * a * length;
+}
+
 Quat AroundAxis(Vec3 axis, float degrees) { return glm::angleAxis(Radians(degrees), Normalized(axis)); }
 
 Quat FromEuler(Vec3 degrees) {

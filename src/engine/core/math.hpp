@@ -72,6 +72,9 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
+/// Seen from the origin: the direction turns from one vector's to the other's at a constant rate while the length
+/// changes linearly. Straight between them when either has no direction. `t` is not clamped.
+Vec3 Slerp(Vec3 from, Vec3 to, float t);
 
 /// Euler angles are applied about z, then x, then y.
 Quat FromEuler(Vec3 degrees);

@@ -24,9 +24,9 @@ void AssignClickSounds(SceneObject& root) {
         {Back, {"closeButton", "closeSettingsButton", "closeCustomizationButton", "backButton", "showroomExitButton"}},
     };
     for (Button* button : root.GetAllInTree<Button>()) {
+        auto& sound = button->Object().Add<Game::ButtonWithSound>();
         for (const auto& [kind, names] : kinds) {
-            if (std::ranges::count(names, button->Object().name))
-                button->Object().Add<Game::ButtonWithSound>().clickType = kind;
+            if (std::ranges::count(names, button->Object().name)) sound.clickType = kind;
         }
     }
 }

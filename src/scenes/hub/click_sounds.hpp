@@ -5,7 +5,8 @@
 
 namespace Scenes {
 
-/// Gives the buttons under `root` that choose, confirm, decline or go back a click of that kind, by their names.
+/// Gives every button under `root` a click: those that choose, confirm, decline or go back a click of that kind, by
+/// their names, and the others the default click.
 void AssignClickSounds(SceneObject& root);
 
 }  // namespace Scenes

@@ -40,9 +40,7 @@ Money& BuildCoin(SceneObject& parent) {
     picture.sprite = SpriteOf(Icon::Cash);
     picture.facesCamera = true;
     picture.drawOrder = 2;
-    auto& coin = object.Add<Money>();
-    coin.arcHeight = 2.2f;
-    return coin;
+    return object.Add<Money>();
 }
 
 void BuildTriggerHandler(CharMovement& walker, SceneObject& coinParent) {

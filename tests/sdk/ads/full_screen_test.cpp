@@ -1,3 +1,4 @@
+#include <regex>
 #include <thread>
 
 #include "engine/core/network.hpp"
@@ -92,6 +93,23 @@ TEST_F(FullScreenAds, ASlowUnitTimesOutAndItsLateAnswerIsNotTakenForTheNextOnes)
     EXPECT_TRUE(Bridge().IsRewardedVideoAdAvailable());
     RunSeconds(1.1);
     EXPECT_THAT(announced, ElementsAre(true));
+}
+
+TEST_F(FullScreenAds, AnAnswerAfterTheTimeOutIsReportedWithItsRealLoadTime) {
+    plugin.unanswered = {"rv-high", "rv"};
+    Start();
+    const auto loadTimeOf = [&](Text event) {
+        std::smatch found;
+        const std::string& data = dataOf[event];
+        return std::regex_search(data, found, std::regex(R"("load_time_ms":(\d+))")) ? std::stol(found[1]) : -1L;
+    };
+    RunSeconds(61);
+    EXPECT_NEAR(loadTimeOf("load_failed"), 60'000, 100);
+
+    RunSeconds(9);
+    plugin.Fill(AdType::RewardedVideo, "rv-high");
+    EXPECT_THAT(dataOf["load_succeeded"], HasSubstr(R"("ad_unit":"rv-high")"));
+    EXPECT_NEAR(loadTimeOf("load_succeeded"), 70'000, 100);
 }
 
 TEST_F(FullScreenAds, AFailedShowLoadsAgainOnceTheDeviceIsOnline) {

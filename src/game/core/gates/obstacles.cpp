@@ -3,7 +3,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/tween/tweens.hpp"
@@ -30,8 +29,8 @@ void MoveObstacles::OnStart() {
 }
 
 void MoveObstacles::OnFrame() {
-    constexpr float kDegreesPerSecond = 60;
-    if (canRotate) movingPart->Rotate(kUp * (kDegreesPerSecond * Time::Delta()));
+    constexpr float kDegreesPerFrame = 1;
+    if (canRotate) movingPart->Rotate(kUp * kDegreesPerFrame);
 }
 
 void ObstacleForce::OnCollisionEnter(const Contact& contact) {

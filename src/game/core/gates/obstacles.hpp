@@ -39,7 +39,7 @@ class MoveObstacles : public Component {
 public:
     Ref<SceneObject> movingPart, target01, target02;
     bool canMove = false;
-    bool canRotate = false;  ///< 60 degrees a second.
+    bool canRotate = false;  ///< A degree a frame, so its speed follows the frame rate.
 
     void OnStart() override;
     void OnFrame() override;

@@ -4,8 +4,8 @@
 
 namespace Game {
 
-/// Gives the button on its object a click of a chosen kind. Every button clicks as it goes down: one without this
-/// plays the default click.
+/// Gives the button on its object a click of a chosen kind, as it goes down. A button without one, or with one that is
+/// switched off, makes no sound.
 class ButtonWithSound : public Component {
 public:
     SoundManager::ClickTypes clickType = SoundManager::ClickTypes::Default;

@@ -17,7 +17,7 @@ void SoundManager::OnCreate() {
     Ostrand::Config::OnInitialized(*this, [this] { StartCheckMusicStatus(); });
     Service<Interface>().buttonPressed.Connect(*this, [this](Button& button) {
         const auto* own = button.Object().Get<ButtonWithSound>();
-        own && own->IsEnabled() ? own->PlaySound() : Play_ButtonClick(ClickTypes::Default);
+        if (own && own->IsEnabled()) own->PlaySound();
     });
 }
 

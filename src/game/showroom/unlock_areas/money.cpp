@@ -17,8 +17,7 @@ Routine Money::Fly() {
     for (float elapsed = 0; elapsed < kSeconds;) {
         co_await NextFrame();
         elapsed += Time::Delta();
-        const float share = Clamp01(elapsed / kSeconds);
-        Object().SetPosition(Lerp(from, to, share) + kUp * arcHeight * std::sin(share * kPi));
+        Object().SetPosition(Slerp(from, to, Clamp01(elapsed / kSeconds)));
     }
     unlockableArea->ReceiveMoney(kValue);
     SetActive(false);

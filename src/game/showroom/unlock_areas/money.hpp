@@ -7,12 +7,12 @@ namespace Game {
 
 class MoneyUnlockableCollider;
 
-/// One coin on its way from the walker to a money area. It pays when it lands, and then hides itself.
+/// One coin on its way from the walker to a money area, in half a second on a curve about the world's origin. It pays
+/// when it lands, and then hides itself.
 class Money : public Component {
 public:
     static constexpr float kValue = 1000;
 
-    float arcHeight = 0;  ///< Of its flight, in units.
     Ref<SceneObject> target;
     Ref<MoneyUnlockableCollider> unlockableArea;
 

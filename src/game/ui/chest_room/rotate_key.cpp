@@ -1,6 +1,5 @@
 #include "game/ui/chest_room/rotate_key.hpp"
 
-#include "engine/core/time.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "game/core/hub/game_manager.hpp"
 #include "game/core/levels/level_manager.hpp"
@@ -14,8 +13,8 @@ void RotateKey::RecordRegularAnalytics(const std::string& initialString) {
 }
 
 void RotateKey::OnFrame() {
-    constexpr float kDegreesPerSecond = 60;
-    Object().Rotate(kUp * (kDegreesPerSecond * Time::Delta()));
+    constexpr float kDegreesPerFrame = 1;
+    Object().Rotate(kUp * kDegreesPerFrame);
 }
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-/// A chest key on the road. It reports that it was shown, and keeps turning.
+/// A chest key on the road. It reports that it was shown, and keeps turning a degree a frame.
 class RotateKey : public Component {
 public:
     /// Its level tag has no form for bonus levels.

@@ -50,7 +50,7 @@ Task<bool> MediatedProvider::LoadAndValidate(std::string adUnitId, std::function
     const bool answered = co_await FinishesWithin(outcome.GetTask(), kLoadLimit);
     if (!answered) {
         logger->LogWarning(fmt::format("The load of {} got no answer within {} s.", adUnitId, kLoadLimit.count()));
-        analytics.RegisterAdLoadFailed(adUnitId, {});
+        analytics.RegisterAdLoadTimedOut(adUnitId);
     }
     if (!answered || !outcome.GetTask().Result()) co_return false;
     co_return co_await monitors.ValidateAdLoadAsync(adUnitId);

@@ -37,6 +37,10 @@ void AdAnalytics::RegisterAdLoadFailed(const std::string& id, const MediationErr
     Track<AdLoadFailedEvent>(adType_, id, EndLoadTimer(id), error);
 }
 
+void AdAnalytics::RegisterAdLoadTimedOut(const std::string& id) {
+    Track<AdLoadFailedEvent>(adType_, id, helper_.GetAdLoadDuration(id), MediationError{});
+}
+
 void AdAnalytics::RegisterAdHidden(const std::string& id, const MediatedAd& ad) {
     RegisterAdDuration(id, ad.networkName);
     helper_.ClearAppKilledDuringAdData(id);

@@ -18,6 +18,9 @@ public:
     void RegisterAdLoadStarted(const std::string& id);
     void RegisterAdLoaded(const std::string& id, const MediatedAd& ad);
     void RegisterAdLoadFailed(const std::string& id, const MediationError& error);
+    /// Reported as a failure, with the time waited. The load's timer runs on, so that an answer that still comes is
+    /// reported with its real time.
+    void RegisterAdLoadTimedOut(const std::string& id);
 
     void RegisterAdShowStarted(const std::string& id) { helper_.StoreAppKilledDuringAdData(adType_, id); }
     void RegisterAdDisplayed(const std::string& id) { helper_.StartAdDurationTimer(id); }

@@ -7,7 +7,7 @@
 
 namespace Tavrin::Sdk::Ads {
 
-/// The ads layer's clock: the engine's real time, which runs on behind an ad.
+/// The ads layer's clock: the engine's real time, which runs on behind an ad and stands still in the background.
 class RuntimeGameClock {
 public:
     Seconds TimeSinceStartup() const;
