@@ -23,7 +23,7 @@ void ClearSight::OnEnable() {
             if (view->IsEnabled()) prop.views.push_back({view, view->material, nullptr});
         }
         for (Component* component : object->GetAllInTree<Component>()) {
-            if (component->IsEnabled() && dynamic_cast<Drawable*>(component)) prop.others.emplace_back(component);
+            if (dynamic_cast<Drawable*>(component)) prop.others.emplace_back(component);
         }
         for (SightBoxes* boxes : object->GetAllInTree<SightBoxes>()) prop.boxes.emplace_back(boxes);
     }
@@ -72,6 +72,13 @@ bool ClearSight::Blocks(const Prop& prop, Vec3 eye, Vec3 middle) const {
         for (const FadedView& faded : prop.views) {
             if (faded.view) bounds.Include(faded.view->WorldBounds());
         }
+        for (const Ref<Component>& other : prop.others) {
+            if (!other || !other->IsRunning()) continue;
+            const DrawPlacement placement = dynamic_cast<Drawable&>(*other).Placement();
+            if (!placement.bounds || placement.space == DrawSpace::Screen) continue;
+            const bool local = placement.space == DrawSpace::Local;
+            bounds.Include(local ? placement.bounds->Transformed(other->Object().WorldMatrix()) : *placement.bounds);
+        }
         return reaches(bounds);
     }
     for (const Ref<SightBoxes>& boxes : prop.boxes) {
@@ -79,10 +86,6 @@ bool ClearSight::Blocks(const Prop& prop, Vec3 eye, Vec3 middle) const {
         const Mat4 toWorld = boxes->Object().WorldMatrix();
         for (const Bounds& box : boxes->boxes) {
             if (reaches(box.Transformed(toWorld))) return true;
-        }
-        for (const Bounds& pane : boxes->panes) {
-            const Bounds bounds = pane.Transformed(toWorld);
-            if (glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) <= eyeRadius) return true;
         }
     }
     return false;
@@ -111,7 +114,7 @@ void ClearSight::Show(Prop& prop, float opacity) {
         faded.view->material = faded.faded;
     }
     for (const Ref<Component>& other : prop.others) {
-        if (other) other->SetEnabled(opacity >= 1);
+        if (other) dynamic_cast<Drawable&>(*other).shown = opacity;
     }
 }
 
