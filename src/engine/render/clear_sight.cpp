@@ -23,7 +23,7 @@ void ClearSight::OnEnable() {
             if (view->IsEnabled()) prop.views.push_back({view, view->material, nullptr});
         }
         for (Component* component : object->GetAllInTree<Component>()) {
-            if (dynamic_cast<Drawable*>(component)) prop.others.emplace_back(component);
+            if (component->IsEnabled() && dynamic_cast<Drawable*>(component)) prop.others.emplace_back(component);
         }
         for (SightBoxes* boxes : object->GetAllInTree<SightBoxes>()) prop.boxes.emplace_back(boxes);
     }
@@ -71,13 +71,6 @@ bool ClearSight::Blocks(const Prop& prop, Vec3 eye, Vec3 middle) const {
         Bounds bounds;
         for (const FadedView& faded : prop.views) {
             if (faded.view) bounds.Include(faded.view->WorldBounds());
-        }
-        for (const Ref<Component>& other : prop.others) {
-            if (!other || !other->IsRunning()) continue;
-            const DrawPlacement placement = dynamic_cast<Drawable&>(*other).Placement();
-            if (!placement.bounds || placement.space == DrawSpace::Screen) continue;
-            const bool local = placement.space == DrawSpace::Local;
-            bounds.Include(local ? placement.bounds->Transformed(other->Object().WorldMatrix()) : *placement.bounds);
         }
         return reaches(bounds);
     }

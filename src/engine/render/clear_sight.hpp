@@ -12,8 +12,8 @@ namespace Engine {
 class MeshView;
 
 /// Where a prop of `ClearSight` hides what lies behind it: boxes in the space of its object. A prop that holds any is
-/// tested against these alone rather than against the bounds of all that it draws, so that one with a hole can be
-/// looked through.
+/// tested against these alone rather than against the bounds of its meshes: so that one with a hole can be looked
+/// through, or that what it draws besides its meshes is counted too.
 class SightBoxes : public Component {
 public:
     std::vector<Bounds> boxes;

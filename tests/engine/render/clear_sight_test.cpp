@@ -2,7 +2,6 @@
 
 #include "engine/render/blob_shadow.hpp"
 #include "engine/render/mesh_view.hpp"
-#include "engine/render/world_sprite.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
 
@@ -82,23 +81,6 @@ TEST_F(ClearSightTest, ASwingingCameraClearsAPropBeforeItsLineOfSightGetsThere) 
         RunFrames();
     }
     EXPECT_FALSE(inTheWay->IsEnabled());
-}
-
-TEST_F(ClearSightTest, WhatAPropDrawsBesideItsMeshesIsInTheWayToo) {
-    sight.Object().SetActive(false);
-    const Ref<MeshView> post = Post({6, 0, -20});
-    WorldSprite& halo = post->Object().AddChild("Halo").Add<WorldSprite>();
-    halo.size = Vec2(10);
-    halo.SetEnabled(false);
-    sight.props = {post->Object()};
-    sight.Object().SetActive(true);
-    RunSeconds(sight.fadeOutSeconds + 0.02);
-    EXPECT_TRUE(Drawn(*post)) << "what it does not draw is not in the way";
-
-    halo.SetEnabled(true);
-    RunSeconds(sight.fadeOutSeconds + 0.02);
-    EXPECT_FALSE(post->IsEnabled());
-    EXPECT_EQ(halo.shown, 0);
 }
 
 TEST_F(ClearSightTest, AFrameIsSeenThroughItsHoleButNotLetNearTheCameraAndComesBackAsItsOwnerLastPaintedIt) {
