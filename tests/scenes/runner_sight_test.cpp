@@ -23,8 +23,8 @@ using Kind = PlannedPiece::Kind;
 constexpr float kClearance = 0.4f;
 /// About this many points of the hands and the wheel are looked at, each frame.
 constexpr int kPoints = 60;
-/// Something is seen while it is drawn at least this opaque: while it is drawn at all.
-constexpr float kSeen = 0.02f;
+/// Something is seen while it is drawn at least this opaque.
+constexpr float kSeen = 0.5f;
 /// A line keeps its place at a row until the eye, which rides behind the wheel, is well past it.
 constexpr float kHold = 5;
 /// Lines driven through each level, at most.
