@@ -1,5 +1,5 @@
-// What the runner's camera shows along the lines that a touch can steer through each level: the hands and the wheel,
-// and never the inside of what stands on the road.
+// What the runner's camera shows along the lines that a touch can steer through each level: the hands, the wheel and
+// the worth tag, and never the inside of what stands on the road.
 
 #include <set>
 
@@ -8,6 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/detail_distance.hpp"
 #include "engine/render/mesh_view.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/core/avatar/avatar_controller.hpp"
 #include "playtest/bots/drive_bot.hpp"
 #include "run_fixture.hpp"
@@ -22,13 +23,16 @@ using Kind = PlannedPiece::Kind;
 constexpr float kClearance = 0.4f;
 /// About this many points of the hands and the wheel are looked at, each frame.
 constexpr int kPoints = 60;
+/// Something is seen while it is drawn at least this opaque.
+constexpr float kSeen = 0.5f;
 /// A line keeps its place at a row until the eye, which rides behind the wheel, is well past it.
 constexpr float kHold = 5;
 /// Lines driven through each level, at most.
 constexpr int kLines = 6;
 
-/// Across the road, from the centre line: the places worth driving along past a piece. For a gate, its edges, which
-/// are the gaps between gates side by side, and its posts; for an obstacle, its middle and the nearest misses.
+/// Across the road, from the centre line: the places worth driving along past a piece. For a gate, its middle, its
+/// edges, which are the gaps between gates side by side, and its posts; for an obstacle, its middle and the nearest
+/// misses.
 std::vector<float> PlacesBy(const PlannedPiece& piece) {
     constexpr float kPost = 0.2f;  // From a gate's edge to the middle of its post.
     constexpr float kMiss = 0.05f;
@@ -57,6 +61,7 @@ std::vector<float> PlacesBy(const PlannedPiece& piece) {
         default: {  // A gate.
             std::vector<float> places;
             for (const float middle : middles) {
+                places.push_back(middle);
                 for (const float side : {-1.0f, 1.0f}) {
                     for (const float inward : {0.0f, kPost}) places.push_back(middle + side * (kGateOffset - inward));
                 }
@@ -112,42 +117,31 @@ public:
 
 protected:
     /// Each frame of a run: what of the road is seen nearer the eye than `kClearance`, or in front of a point of the
-    /// hands or the wheel that is on the screen. Something is seen while it is drawn more than half opaque.
+    /// hands, the wheel or the worth tag that is on the screen: its meshes, and its panes, its signs and all else that
+    /// it draws.
     void Look() {
         const PlayerController& player = Player();
         if (!player.gameStarted || player.gameEnded) return;
         const Camera& camera = *player.avatarReference->cameraTransform->Get<Camera>();
-        const Vec3 eye = camera.Object().Position();
-        const std::vector<Vec3> points = PointsOfTheHands(camera);
-        Bounds reach;
-        reach.Include(eye);
-        for (const Vec3& point : points) reach.Include(point);
-        reach = {reach.min - kClearance, reach.max + kClearance};
+        Sight sight{camera, camera.Object().Position(), PointsInView(camera), {}};
+        sight.reach.Include(sight.eye);
+        for (const Vec3& point : sight.points) sight.reach.Include(point);
+        sight.reach = {sight.reach.min - kClearance, sight.reach.max + kClearance};
 
         const SceneObject& pieces = *LiveLevel().gateParentObject;
         for (const MeshView* view : pieces.GetAllInTree<MeshView>()) {
-            if (!view->IsRunning() || (view->material->blend != Blend::Opaque && view->material->color.a < 0.5f)) {
+            if (!view->IsRunning() || (view->material->blend != Blend::Opaque && view->material->color.a < kSeen)) {
                 continue;
             }
             const MeshPtr& mesh = view->MeshAt(DetailDistance(camera, view->Object()));
-            if (!mesh || !Overlap(view->WorldBounds(), reach)) continue;
-            const std::vector<Vec3> corners = Corners(*mesh, view->Object().WorldMatrix());
-            for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-                const Vec3 &a = corners[i], &b = corners[i + 1], &c = corners[i + 2];
-                Bounds triangle;
-                for (const Vec3& corner : {a, b, c}) triangle.Include(corner);
-                if (!Overlap(triangle, reach)) continue;
-                if (Testing::DistanceTo(eye, a, b, c) < kClearance) Fault(*view, "the eye is in");
-                for (const Vec3& point : points) {
-                    const Vec3 sight = point - eye;
-                    const auto met = Testing::Meet(eye, sight, a, b, c);
-                    const float nearest = camera.nearPlane / glm::dot(glm::normalize(sight), camera.Object().Forward());
-                    if (met && *met * glm::length(sight) > nearest && *met < 0.99f) {
-                        Fault(*view, "the hands or the wheel are hidden by");
-                        break;
-                    }
-                }
-            }
+            if (!mesh || !Overlap(view->WorldBounds(), sight.reach)) continue;
+            LookAt(Corners(*mesh, view->Object().WorldMatrix()), view->Object(), sight);
+        }
+        const SceneObject& eye = camera.Object();
+        const DrawView view{sight.eye, eye.Right(), eye.Up(), eye.Forward(), Service<Screen>().Size()};
+        for (Component* component : pieces.GetAllInTree<Component>()) {
+            auto* drawable = dynamic_cast<Drawable*>(component);
+            if (drawable && component->IsRunning()) LookAt(Drawn(*drawable, view, sight), component->Object(), sight);
         }
     }
 
@@ -168,7 +162,60 @@ protected:
     std::set<std::string> faults;
 
 private:
-    std::vector<Vec3> PointsOfTheHands(const Camera& camera) {
+    struct Sight {
+        const Camera& camera;
+        Vec3 eye;
+        std::vector<Vec3> points;  ///< Of the hands, the wheel and the worth tag.
+        Bounds reach;              ///< Of the eye and the points, and `kClearance` round them.
+    };
+
+    /// Whether the triangles, given by their corners in turn, come near the eye or between it and the points.
+    void LookAt(const std::vector<Vec3>& corners, const SceneObject& object, const Sight& sight) {
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec3 &a = corners[i], &b = corners[i + 1], &c = corners[i + 2];
+            Bounds triangle;
+            for (const Vec3& corner : {a, b, c}) triangle.Include(corner);
+            if (!Overlap(triangle, sight.reach)) continue;
+            if (Testing::DistanceTo(sight.eye, a, b, c) < kClearance) Fault(object, "the eye is in");
+            for (const Vec3& point : sight.points) {
+                const Vec3 along = point - sight.eye;
+                const auto met = Testing::Meet(sight.eye, along, a, b, c);
+                const float nearest =
+                    sight.camera.nearPlane / glm::dot(glm::normalize(along), sight.camera.Object().Forward());
+                if (met && *met * glm::length(along) > nearest && *met < 0.99f) {
+                    Fault(object, "the hands, the wheel or the worth tag are hidden by");
+                    break;
+                }
+            }
+        }
+    }
+
+    /// The corners of the triangles that a drawable draws in the world, each in turn, where they are seen and may
+    /// come within the reach of the sight.
+    static std::vector<Vec3> Drawn(Drawable& drawable, const DrawView& view, const Sight& sight) {
+        const DrawPlacement placement = drawable.Placement();
+        if (placement.space == DrawSpace::Screen) return {};
+        const Mat4 toWorld =
+            placement.space == DrawSpace::Local ? dynamic_cast<Component&>(drawable).Object().WorldMatrix() : Mat4(1);
+        if (placement.bounds) {
+            const bool local = placement.space == DrawSpace::Local;
+            if (!Overlap(local ? placement.bounds->Transformed(toWorld) : *placement.bounds, sight.reach)) return {};
+        }
+        DrawList list;
+        drawable.DrawShown(list, view);
+        std::vector<Vec3> corners;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+                const auto vertex = [&](std::size_t at) { return list.Vertices()[batch.indices[i + at]]; };
+                if (std::max({vertex(0).color.a, vertex(1).color.a, vertex(2).color.a}) < kSeen) continue;
+                for (std::size_t at = 0; at < 3; ++at) corners.emplace_back(toWorld * Vec4(vertex(at).position, 1));
+            }
+        }
+        return corners;
+    }
+
+    /// Points of the hands, the wheel and the worth tag, where they are on the screen.
+    std::vector<Vec3> PointsInView(const Camera& camera) {
         std::vector<std::pair<const MeshView*, const std::vector<Vec3>*>> views;
         std::size_t count = 0;
         for (const MeshView* view : Player().rotatingObject->GetAllInTree<MeshView>()) {
@@ -177,19 +224,26 @@ private:
             count += views.back().second->size();
         }
         const std::size_t stride = std::max<std::size_t>(1, count / kPoints);
-        const Vec2 screen = Service<Screen>().Size();
         std::vector<Vec3> points;
         for (const auto& [view, corners] : views) {
             const Mat4 toWorld = view->Object().WorldMatrix();
-            for (std::size_t i = 0; i < corners->size(); i += stride) {
-                const Vec3 point(toWorld * Vec4((*corners)[i], 1));
-                const Vec3 seen = camera.WorldToScreen(point);
-                if (seen.z > camera.nearPlane && seen.x >= 0 && seen.y >= 0 && seen.x <= screen.x &&
-                    seen.y <= screen.y) {
-                    points.push_back(point);
+            for (std::size_t i = 0; i < corners->size(); i += stride)
+                points.emplace_back(toWorld * Vec4((*corners)[i], 1));
+        }
+        const Canvas& tag = *Player().priceTagObject->GetInTree<Canvas>();
+        if (tag.IsRunning()) {
+            const Rect rect = tag.LocalRect();
+            for (const float x : {0.0f, 0.5f, 1.0f}) {
+                for (const float y : {0.0f, 0.5f, 1.0f}) {
+                    points.emplace_back(tag.Object().WorldMatrix() * Vec4(rect.PointAt({x, y}), 0, 1));
                 }
             }
         }
+        const Vec2 screen = Service<Screen>().Size();
+        std::erase_if(points, [&](const Vec3& point) {
+            const Vec3 seen = camera.WorldToScreen(point);
+            return seen.z <= camera.nearPlane || seen.x < 0 || seen.y < 0 || seen.x > screen.x || seen.y > screen.y;
+        });
         return points;
     }
 
@@ -214,10 +268,10 @@ private:
         return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
     }
 
-    void Fault(const MeshView& view, std::string_view what) {
-        // The piece is the one of the things at a place on the road that holds the view.
+    void Fault(const SceneObject& object, std::string_view what) {
+        // The piece is the one of the things at a place on the road that holds the object.
         const SceneObject* pieces = &*LiveLevel().gateParentObject;
-        const SceneObject* piece = &view.Object();
+        const SceneObject* piece = &object;
         while (piece->Parent()->Parent() != pieces) piece = piece->Parent();
         const Vec3 place = piece->Position();
         faults.insert(fmt::format("{}: {} the {} at x {:.2f}, z {:.0f}", line_, what, piece->name, place.x, place.z));

@@ -112,17 +112,12 @@ void WheelSignFrame(MeshBuilder& mesh) {
     });
 }
 
-/// Its posts, and all that spans its top, are what a frame hides. The pane between them is seen and driven through,
-/// but the camera, which rides behind the wheel, is kept out of it.
+/// A gate hides all that it spans, from its feet to the top of its frame, with the pane and the sign that hangs before
+/// it: the camera, which rides behind the wheel, never sees the hands through any of it.
 Ref<MeshView> AddFrame(SceneObject& root, MeshPtr frame, MaterialPtr material = Material::Standard()) {
-    constexpr float kReach = 0.25f;  // The feet, and the bulbs of a slot machine, stand out the most.
+    constexpr float kSignReach = 0.4f;  // The lettering, and the badge of a slot machine, hang before the pane.
     const Bounds& bounds = frame->LocalBounds();
-    SightBoxes& sight = root.Add<SightBoxes>();
-    for (const float side : {-1.0f, 1.0f}) {
-        sight.boxes.push_back({{side * kPostX - kReach, 0, -kReach}, {side * kPostX + kReach, kBarY, kReach}});
-    }
-    sight.boxes.push_back({{bounds.min.x, kBarY - kTubeRadius, bounds.min.z}, bounds.max});
-    sight.panes.push_back({{-kPaneSize.x / 2, 0, -kReach}, {kPaneSize.x / 2, kPaneSize.y, kReach}});
+    root.Add<SightBoxes>().boxes.push_back({glm::min(bounds.min, Vec3(0, 0, -kSignReach)), bounds.max});
     return AddMeshView(root, "Frame", std::move(frame), std::move(material));
 }
 

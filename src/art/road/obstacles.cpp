@@ -4,6 +4,7 @@
 #include "art/road/trim.hpp"
 #include "art/theme/sprites.hpp"
 #include "art/world/idle_motion.hpp"
+#include "engine/render/clear_sight.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/render/world_sprite.hpp"
 
@@ -124,16 +125,22 @@ RoadPiece BuildGroundSpikes(SceneObject& parent) {
 RoadPiece BuildChestKey(SceneObject& parent) {
     SceneObject& root = parent.AddChild("ChestKey");
     SceneObject& body = root.AddChild("Body", kUp * kKeyHeight);
-    body.Add<IdleMotion>().bobHeight = 0.12f;
+    constexpr float kBob = 0.12f;
+    constexpr float kHaloSize = 3;
+    body.Add<IdleMotion>().bobHeight = kBob;
     AddMeshView(body, "Key", CachedMesh("road/key", Key));
 
     SceneObject& halo = body.AddChild("Halo", kForward * 0.6f);
     halo.Add<IdleMotion>().spin = {0, 0, 30};
     WorldSprite& rays = halo.Add<WorldSprite>();
     rays.sprite = SpriteOf(Decor::Rays);
-    rays.size = Vec2(3);
+    rays.size = Vec2(kHaloSize);
     rays.color = Color::Hex(0xfff4b0);
     AddBlob(root, Vec2(1.4f), 0.3f).round = true;
+    // What it hides is the key and the turning halo behind it, as far as the halo's corners reach as it bobs.
+    const float reach = kHaloSize / std::numbers::sqrt2_v<float> + kBob;
+    root.Add<SightBoxes>().boxes.push_back(
+        {{-reach, std::max(kKeyHeight - reach, 0.0f), -0.5f}, {reach, kKeyHeight + reach, halo.LocalPosition().z}});
     return {root, body, {Vec3(-0.7f, -0.9f, -0.5f), Vec3(0.7f, 0.9f, 0.5f)}, {}};
 }
 

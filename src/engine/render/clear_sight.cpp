@@ -80,10 +80,6 @@ bool ClearSight::Blocks(const Prop& prop, Vec3 eye, Vec3 middle) const {
         for (const Bounds& box : boxes->boxes) {
             if (reaches(box.Transformed(toWorld))) return true;
         }
-        for (const Bounds& pane : boxes->panes) {
-            const Bounds bounds = pane.Transformed(toWorld);
-            if (glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) <= eyeRadius) return true;
-        }
     }
     return false;
 }
@@ -111,7 +107,7 @@ void ClearSight::Show(Prop& prop, float opacity) {
         faded.view->material = faded.faded;
     }
     for (const Ref<Component>& other : prop.others) {
-        if (other) other->SetEnabled(opacity >= 1);
+        if (other) dynamic_cast<Drawable&>(*other).shown = opacity;
     }
 }
 

@@ -12,18 +12,17 @@ namespace Engine {
 class MeshView;
 
 /// Where a prop of `ClearSight` hides what lies behind it: boxes in the space of its object. A prop that holds any is
-/// tested against these alone rather than against the bounds of its meshes, so that one with a hole, such as a gate,
-/// can be looked and driven through.
+/// tested against these alone rather than against the bounds of its meshes: so that one with a hole can be looked
+/// through, or that what it draws besides its meshes is counted too.
 class SightBoxes : public Component {
 public:
     std::vector<Bounds> boxes;
-    std::vector<Bounds> panes;  ///< Seen through, but kept `eyeRadius` from the camera, as a gate's glass is.
 };
 
 /// Keeps a target in sight of the camera on its object. A prop that comes between them, or nearer the camera than
 /// `eyeRadius`, fades out, and fades back in once it stands clear again; while the component is off, every prop is as
-/// it was built. A prop is a whole subtree: its mesh views fade, and whatever else it draws, such as lettering, hides
-/// until they are back. The camera and the target are each looked for where they will be after a fade out at the
+/// it was built. A prop is a whole subtree: its mesh views and whatever else it draws, such as lettering, fade
+/// together. The camera and the target are each looked for where they will be after a fade out at the
 /// speed they have, so that a prop has gone by the time it would cover the target; a camera that jumps is taken to
 /// have cut to another view.
 class ClearSight : public Component {
@@ -50,7 +49,7 @@ private:
     struct Prop {
         Ref<SceneObject> object;
         std::vector<FadedView> views;
-        std::vector<Ref<Component>> others;  ///< The drawables that are not mesh views.
+        std::vector<Ref<Component>> others;  ///< The drawables that are not mesh views, faded by their `shown`.
         std::vector<Ref<SightBoxes>> boxes;
         float opacity = 1.0f;
     };

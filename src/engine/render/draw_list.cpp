@@ -62,6 +62,10 @@ void DrawList::AddCard(const DrawStyle& style, const Vec3& centre, const Vec3& h
                      {centre + halfRight - halfUp, {uv.x + uv.width, uv.y}, color}}});
 }
 
+void DrawList::Fade(std::size_t firstVertex, float alpha) {
+    for (std::size_t i = firstVertex; i < vertices_.size(); ++i) vertices_[i].color.a *= alpha;
+}
+
 DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, const Bounds& bounds) {
     std::size_t end = batches_.size();  // Where a new batch goes: after the latest that could share its draw call.
     for (std::size_t back = 1; back <= std::min(batches_.size() - firstOpenBatch_, kLookBack); ++back) {

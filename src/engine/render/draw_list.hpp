@@ -74,6 +74,9 @@ public:
     void AddCard(const DrawStyle& style, const Vec3& centre, const Vec3& halfRight, const Vec3& halfUp,
                  const Color& color, const Rect& uv = {0.0f, 0.0f, 1.0f, 1.0f});
 
+    /// Multiplies the alpha of the vertices from `firstVertex` on, and so of their outlines.
+    void Fade(std::size_t firstVertex, float alpha);
+
     /// Keeps what is added next on top of all that is there, wherever it lies: for things at different depths.
     void KeepOrder() { firstOpenBatch_ = batches_.empty() ? 0 : batches_.size() - 1; }
 

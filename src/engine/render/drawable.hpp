@@ -38,9 +38,19 @@ struct DrawView {
 /// frame for the screen). Without a renderer it is never asked, so drawing must change nothing that the game can see.
 class Drawable {
 public:
+    /// How much of it is drawn, from 0 to 1: the alpha of all that it draws is multiplied by this, and at 0 it is not
+    /// drawn at all. For what fades it from outside, such as `ClearSight`, and leaves its own colours alone.
+    float shown = 1.0f;
+
     virtual DrawPlacement Placement() const = 0;
     /// Adds to `list`, which may already hold other triangles.
     virtual void Draw(DrawList& list, const DrawView& view) = 0;
+    /// `Draw` as the renderer calls it: faded by `shown`.
+    void DrawShown(DrawList& list, const DrawView& view) {
+        const std::size_t first = list.Vertices().size();
+        Draw(list, view);
+        if (shown < 1.0f) list.Fade(first, shown);
+    }
 
 protected:
     ~Drawable() = default;

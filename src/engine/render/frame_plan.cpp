@@ -24,7 +24,9 @@ FramePlan PlanFrame(Vec2 screenSize) {
     }
 
     std::ranges::stable_sort(contents.screenDrawables, {}, [](const auto& placed) { return placed.placement.order; });
-    for (const auto& placed : contents.screenDrawables) placed.drawable->Draw(plan.screen, {.screenSize = screenSize});
+    for (const auto& placed : contents.screenDrawables) {
+        if (placed.drawable->shown > 0.0f) placed.drawable->DrawShown(plan.screen, {.screenSize = screenSize});
+    }
     return plan;
 }
 

@@ -117,7 +117,7 @@ private:
     }
 
     void QueueDrawable(const PlacedDrawable& placed) {
-        if (!Sees(*placed.object)) return;
+        if (!Sees(*placed.object) || placed.drawable->shown <= 0.0f) return;
         Vec3 centre = placed.object->Position();
         if (std::optional<Bounds> bounds = placed.placement.bounds) {
             if (placed.placement.space == DrawSpace::Local) bounds = bounds->Transformed(placed.object->WorldMatrix());
@@ -143,7 +143,7 @@ private:
                 plan_.blended.emplace_back(std::move(*draw));
             } else {
                 const PlacedDrawable& placed = *std::get<const PlacedDrawable*>(queued.what);
-                placed.drawable->Draw(ListFor(placed), view_);
+                placed.drawable->DrawShown(ListFor(placed), view_);
             }
         }
     }

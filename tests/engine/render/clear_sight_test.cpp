@@ -26,8 +26,7 @@ protected:
     }
 
     static bool Drawn(const MeshView& view) {
-        return view.IsEnabled() && view.material == Material::Standard() &&
-               view.Object().Get<BlobShadow>()->IsEnabled();
+        return view.IsEnabled() && view.material == Material::Standard() && view.Object().Get<BlobShadow>()->shown == 1;
     }
 
     ClearSight& sight = []() -> ClearSight& {
@@ -43,14 +42,18 @@ TEST_F(ClearSightTest, APropInTheWayFadesOutComesBackOnceClearAndIsWholeWhenTheC
     EXPECT_TRUE(Drawn(*aside));
     EXPECT_TRUE(inTheWay->IsEnabled());
     EXPECT_EQ(inTheWay->material->blend, Blend::Transparent);
-    EXPECT_FALSE(inTheWay->Object().Get<BlobShadow>()->IsEnabled());
     const float alpha = inTheWay->material->color.a;
     EXPECT_GT(alpha, 0.5f);
     EXPECT_LT(alpha, 1);
     EXPECT_EQ(Material::Standard()->color.a, 1) << "the shared material is left alone";
+    BlobShadow& blob = *inTheWay->Object().Get<BlobShadow>();
+    EXPECT_EQ(blob.shown, alpha) << "what else it draws fades with it";
+    EXPECT_TRUE(blob.IsEnabled());
+    EXPECT_EQ(blob.opacity, BlobShadow().opacity);
 
     RunSeconds(sight.fadeOutSeconds);
     EXPECT_FALSE(inTheWay->IsEnabled());
+    EXPECT_EQ(blob.shown, 0);
 
     sight.Object().SetPosition({-30, 0, -26});
     RunSeconds(sight.fadeInSeconds / 2);
@@ -90,7 +93,6 @@ TEST_F(ClearSightTest, AFrameIsSeenThroughItsHoleButNotLetNearTheCameraAndComesB
     view->Object().SetLocalScale({10, 4, 1});
     SightBoxes& boxes = frame.Add<SightBoxes>();
     for (const float x : {-4.0f, 4.0f}) boxes.boxes.push_back({{x - 0.5f, -2, -0.5f}, {x + 0.5f, 2, 0.5f}});
-    boxes.panes.push_back({{-3.5f, -2, -0.1f}, {3.5f, 2, 0.1f}});
     sight.props = {frame};
     sight.Object().SetActive(true);
     view->OwnMaterial().paint = Color::Hex(0x3c8cff);  // As a gate tints its frame once the game has begun.
@@ -98,18 +100,16 @@ TEST_F(ClearSightTest, AFrameIsSeenThroughItsHoleButNotLetNearTheCameraAndComesB
     RunFrames();
     EXPECT_EQ(view->material, painted);
 
-    // Beside a post, and in the pane, which the target itself passes through unseen.
-    for (const Vec3& eye : {Vec3(-4.6f, 0, -20.5f), Vec3(1, 0, -20.5f)}) {
-        sight.Object().SetPosition(eye);
-        sight.target->SetPosition(eye + kForward * 2.5f);
-        RunSeconds(sight.fadeOutSeconds + 0.02);
-        EXPECT_FALSE(view->IsEnabled());
-        sight.Object().SetPosition({0, 0, -40});
-        sight.target->SetPosition({0, 0, -19});
-        RunSeconds(sight.fadeInSeconds + 0.02);
-        EXPECT_TRUE(view->IsEnabled());
-        EXPECT_EQ(view->material, painted);
-    }
+    // Beside a post.
+    sight.Object().SetPosition({-4.6f, 0, -20.5f});
+    sight.target->SetPosition({-4.6f, 0, -18});
+    RunSeconds(sight.fadeOutSeconds + 0.02);
+    EXPECT_FALSE(view->IsEnabled());
+    sight.Object().SetPosition({0, 0, -40});
+    sight.target->SetPosition({0, 0, 0});
+    RunSeconds(sight.fadeInSeconds + 0.02);
+    EXPECT_TRUE(view->IsEnabled());
+    EXPECT_EQ(view->material, painted);
 }
 
 }  // namespace

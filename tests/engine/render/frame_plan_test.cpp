@@ -5,6 +5,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_view.hpp"
+#include "engine/render/world_sprite.hpp"
 #include "engine/scene/scene.hpp"
 #include "support/engine_test.hpp"
 #include "support/matchers.hpp"
@@ -74,6 +75,21 @@ TEST_F(FramePlanTest, BlobShadowsAreOneBatchUnderGlassThatGoesFarToNear) {
     ASSERT_EQ(plan.blended.size(), 4u);
     EXPECT_EQ(std::get<ListDraw>(plan.blended[0]).list.Batches().size(), 1u);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(std::get<MeshDraw>(plan.blended[i]).transform[3].z, 20 - 5 * i);
+}
+
+TEST_F(FramePlanTest, ADrawableIsDrawnAsFarAsItIsShownAndKeepsItsOwnColours) {
+    WorldSprite& sprite = AddObject("Sprite").SetPosition({0, 0, 5}).Add<WorldSprite>();
+    sprite.color = Color::Hex(0x1fe060).WithAlpha(0.8f);
+    for (const float shown : {1.0f, 0.5f, 0.0f}) {
+        sprite.shown = shown;
+        const ViewPlan plan = Plan();
+        std::vector<float> alphas;
+        for (const auto& draw : plan.blended) {
+            for (const DrawVertex& vertex : std::get<ListDraw>(draw).list.Vertices()) alphas.push_back(vertex.color.a);
+        }
+        EXPECT_EQ(alphas, std::vector<float>(shown > 0 ? 4 : 0, 0.8f * shown)) << shown;
+    }
+    EXPECT_EQ(sprite.color.a, 0.8f);
 }
 
 TEST_F(FramePlanTest, TheTopmostCameraHidesOthersButNotTargetsOrOverlays) {
