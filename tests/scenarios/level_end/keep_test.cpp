@@ -107,6 +107,29 @@ TEST_P(LeavingTheFirstKeep, EndsTheTutorialSoThatTheNextCarCanBeSold) {
 INSTANTIATE_TEST_SUITE_P(, LeavingTheFirstKeep, ::testing::ValuesIn(kWaysOut),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The showroom is left by ending the game as well: the next start has no tutorial to finish, and so ends it.
+TEST_F(Keeping, AQuitBesideTheWalkAroundOfferEndsTheTutorial) {
+    Configure(kOffered);
+    DriveToCar();
+    Do("tap keepButton");
+    Do("until walkAroundButton 10");
+    Quit();
+
+    DriveToCar();
+    EXPECT_TRUE(IsTappable("sellButton"));
+    EXPECT_FALSE(IsVisible("tutorialAnimatedArrowOnKeepButton"));
+}
+
+TEST_F(Keeping, AKillBeforeTheForcedWalkAroundEndsTheTutorial) {
+    Configure(kForced);
+    DriveToCar();
+    Do("tap keepButton");
+    Kill();
+
+    DriveToCar();
+    EXPECT_TRUE(IsTappable("sellButton"));
+}
+
 TEST_F(Keeping, AVisitFromTheMainMenuLeavesTheTutorialToTheFirstKeep) {
     Configure(kOffered);
     // The second level, with a car kept while the tutorial was off: the first level has no main menu.

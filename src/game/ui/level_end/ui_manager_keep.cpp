@@ -22,6 +22,9 @@ namespace Game {
 
 void UIManager::KeepButtonCliked() {
     tutorialAnimatedArrowOnKeepButton->SetActive(false);
+    // Ending the game in the showroom that this keep leads into leaves it too, and the next start has no walk-around
+    // offer to finish the tutorial with: it is saved as done now, and stays pending only until this showroom is left.
+    if (IsKeepTutorialPending()) Store().SetInt("FirstTimeKeepTutorialCompleted", 1);
     LiveLevel().ResetCameraToInitialPosition();
     SendCarToShowroom("KeepButtonClicked");
     EnableShowroomTutorialItems();
