@@ -4,12 +4,14 @@
 
 namespace Platform {
 
-/// Trades looks for speed where the processor does the drawing. When frames stay slow, shadows go first and then
-/// antialiasing; when they stay quick, the last thing to go comes back, after a longer wait each time.
+/// Trades looks for speed where the processor does the drawing. When frames stay slower than the frame rate that the
+/// game asks for, antialiasing goes first, since it doubles a frame there, and then shadows; when they stay quick, the
+/// last thing to go comes back, after a longer wait each time.
 class QualityGovernor {
 public:
-    /// Takes how long the frame just drawn took, and adjusts `quality` for the next.
-    void Judge(double milliseconds, RenderQuality& quality);
+    /// Takes how long the frame just drawn took, and the time that a frame has at the frame rate asked for, and
+    /// adjusts `quality` for the next.
+    void Judge(double milliseconds, double budgetMilliseconds, RenderQuality& quality);
 
 private:
     int slowFrames_ = 0;   ///< In a row.

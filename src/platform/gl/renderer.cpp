@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/async/parallel.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/frame_plan.hpp"
 #include "platform/desktop/process.hpp"
@@ -280,7 +282,8 @@ void Renderer::DrawToWindow(int width, int height) {
 
     glFinish();
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-    device_->governor.Judge(time.count(), quality);
+    const double budget = 1000.0 / std::max(Service<Screen>().targetFrameRate, 1);
+    device_->governor.Judge(time.count(), budget, quality);
 }
 
 Image Renderer::DrawToImage(int width, int height) {

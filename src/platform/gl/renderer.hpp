@@ -26,7 +26,7 @@ public:
     ~Renderer();
 
     /// Draws a frame for `GlContext::Present` to show, and leaves the window's framebuffer bound for overlays. Under a
-    /// software rasteriser a `QualityGovernor` adjusts `quality`.
+    /// software rasteriser a `QualityGovernor` adjusts `quality` to the screen's `targetFrameRate`.
     void DrawToWindow(int width, int height);
     Image DrawToImage(int width, int height);
 
