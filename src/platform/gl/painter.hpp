@@ -60,6 +60,11 @@ private:
     int unflushedTriangles_ = 0;
 };
 
+/// The variant of the mesh shader that draws `draw` in `view`.
+unsigned MeshFeatures(const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& view);
+/// The variant of the list shader that draws in `style`.
+unsigned ListFeatures(const DrawStyle& style, bool fog);
+
 /// Sets the fog uniforms that the mesh and list shaders share; null is no fog.
 void SetFog(Program& program, const Environment* environment);
 

@@ -16,15 +16,6 @@ struct ListVertex {
     float outlineWidth = 0.0f;
 };
 
-unsigned FeaturesOf(const DrawStyle& style, bool fog) {
-    unsigned features = 0;
-    if (style.texture) features |= style.mode == DrawMode::Glyph ? kListGlyph : kListTexture;
-    if (style.clip) features |= kListClip;
-    if (style.mask) features |= kListMask;
-    if (fog) features |= kListFog;
-    return features;
-}
-
 /// How far a picture goes towards grey, and how far on from grey towards a silhouette.
 Vec2 RecolorOf(DrawMode mode) {
     switch (mode) {
@@ -40,6 +31,15 @@ Vec2 RecolorOf(DrawMode mode) {
 }
 
 }  // namespace
+
+unsigned ListFeatures(const DrawStyle& style, bool fog) {
+    unsigned features = 0;
+    if (style.texture) features |= style.mode == DrawMode::Glyph ? kListGlyph : kListTexture;
+    if (style.clip) features |= kListClip;
+    if (style.mask) features |= kListMask;
+    if (fog) features |= kListFog;
+    return features;
+}
 
 void Painter::DrawBatches(const DrawList& list, const Mat4& listToClip, const Environment* fog) {
     if (list.Empty()) return;
@@ -91,7 +91,7 @@ void Painter::UploadList(const DrawList& list) {
 Program& Painter::UseStyle(const DrawStyle& style, const Environment* fog) {
     const GLuint texture = style.texture ? GLuint{copies_.Of(style.texture).name} : 0;
     const GLuint mask = style.mask ? GLuint{copies_.Of(style.mask).name} : 0;
-    const unsigned features = FeaturesOf(style, fog && fog->fog);
+    const unsigned features = ListFeatures(style, fog && fog->fog);
 
     Program& program = listShader_.Use(features);
     program.Set("coverage", style.additive ? 0.0f : 1.0f);

@@ -10,27 +10,6 @@ constexpr int kShadowMapSize = 1024;
 
 Vec3 Linear(const Color& color) { return Rgb(color) * Rgb(color); }
 
-/// Without `kMeshLit`, a lit material is lit at the vertices: `matte`.
-unsigned FeaturesOf(const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& view) {
-    if (draw.ghost) return kMeshGhost | kMeshBlend;
-    const Material& material = *draw.material;
-    const bool opaque = material.blend == Blend::Opaque;
-    unsigned features = 0;
-    if (material.texture) features |= kMeshTexture;
-    if (material.pattern) features |= kMeshPattern;
-    if (!opaque) features |= kMeshBlend;
-    if (draw.solidBelow) features |= kMeshCut;
-    if (material.shading != Shading::Lit) return features;
-
-    unsigned perPixel = 0;
-    if (mesh.glossy || material.paintMetal > 0.0f) perPixel |= kMeshGloss;
-    if (view.shadow && opaque) perPixel |= kMeshShadow;
-    if (draw.lighting.pointCount > 0) perPixel |= kMeshPoints;
-    // A back face needs its normal turned at each pixel.
-    const bool lit = perPixel != 0 || material.twoSided;
-    return features | perPixel | (lit ? unsigned{kMeshLit} : 0u);
-}
-
 void SetLighting(Program& program, const Lighting& lighting, const Environment& environment) {
     program.Set("toKey", -lighting.keyDirection);
     program.Set("keyColor", Linear(lighting.keyColor) * lighting.keyIntensity);
@@ -50,6 +29,27 @@ void SetLighting(Program& program, const Lighting& lighting, const Environment& 
 }
 
 }  // namespace
+
+// Without `kMeshLit`, a lit material is lit at the vertices: `matte`.
+unsigned MeshFeatures(const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& view) {
+    if (draw.ghost) return kMeshGhost | kMeshBlend;
+    const Material& material = *draw.material;
+    const bool opaque = material.blend == Blend::Opaque;
+    unsigned features = 0;
+    if (material.texture) features |= kMeshTexture;
+    if (material.pattern) features |= kMeshPattern;
+    if (!opaque) features |= kMeshBlend;
+    if (draw.solidBelow) features |= kMeshCut;
+    if (material.shading != Shading::Lit) return features;
+
+    unsigned perPixel = 0;
+    if (mesh.glossy || material.paintMetal > 0.0f) perPixel |= kMeshGloss;
+    if (view.shadow && opaque) perPixel |= kMeshShadow;
+    if (draw.lighting.pointCount > 0) perPixel |= kMeshPoints;
+    // A back face needs its normal turned at each pixel.
+    const bool lit = perPixel != 0 || material.twoSided;
+    return features | perPixel | (lit ? unsigned{kMeshLit} : 0u);
+}
 
 Painter::ShadowMap::ShadowMap() {
     glBindTexture(GL_TEXTURE_2D, depth);
@@ -81,7 +81,7 @@ void Painter::DrawMesh(const MeshDraw& draw, const ViewPlan& view) {
     const GpuMesh& mesh = copies_.Of(draw.mesh);
     const GLuint texture = material.texture ? GLuint{copies_.Of(material.texture).name} : 0;
     const GLuint pattern = material.pattern ? GLuint{copies_.Of(material.pattern).name} : 0;
-    const unsigned features = FeaturesOf(draw, mesh, view);
+    const unsigned features = MeshFeatures(draw, mesh, view);
     const float shadowOffset = view.shadow ? 1.5f * view.shadow->width / kShadowMapSize : 0.0f;
 
     Program& program = meshShader_.Use(features);

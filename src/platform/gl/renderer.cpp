@@ -15,6 +15,7 @@
 #include "platform/desktop/process.hpp"
 #include "platform/gl/painter.hpp"
 #include "platform/gl/quality_governor.hpp"
+#include "platform/gl/rehearsal.hpp"
 
 namespace Platform {
 namespace {
@@ -68,6 +69,7 @@ public:
     GpuCopies copies;
     Painter painter{copies};
     QualityGovernor governor;
+    std::unique_ptr<Rehearsal> rehearsal;  ///< For a window's first frames, which a player waits for.
     int targetsMade = 0;
 
     /// The target that holds the finished frame.
@@ -79,8 +81,11 @@ public:
         FramePlan plan = PlanFrame({width, height});
         PaintNewTextures(plan);
         DrawNewPortraits(plan, mostPortraits);
-        for (ViewPlan& view : plan.views) {
-            if (!quality.shadows) view.shadow.reset();
+        if (!quality.shadows) {
+            for (ViewPlan& view : plan.views) view.shadow.reset();
+        }
+        if (rehearsal) rehearsal->Before(plan, copies, std::min(quality.samples, MostSamples()), now_);
+        for (const ViewPlan& view : plan.views) {
             if (view.target) DrawToTexture(view, view.target, quality.samples);
         }
 
@@ -289,6 +294,10 @@ void Renderer::DrawToWindow(int width, int height) {
 Image Renderer::DrawToImage(int width, int height) {
     if (width <= 0 || height <= 0) return {};
     return device_->DrawFrame(width, height, quality, std::numeric_limits<int>::max()).Read();
+}
+
+void Renderer::Rehearse(std::unique_ptr<Rehearsal> rehearsal) {
+    if (IsSoftware()) device_->rehearsal = std::move(rehearsal);
 }
 
 const RenderStats& Renderer::Stats() const { return device_->painter.stats; }

@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class Rehearsal;
+
 struct RenderQuality {
     int samples = 4;      ///< For each pixel; 1 is no antialiasing.
     bool shadows = true;  ///< False leaves out cast shadows even where the scene asks for them.
@@ -29,6 +31,9 @@ public:
     /// software rasteriser a `QualityGovernor` adjusts `quality` to the screen's `targetFrameRate`.
     void DrawToWindow(int width, int height);
     Image DrawToImage(int width, int height);
+
+    /// Lets `rehearsal` draw the new kinds of drawing of each frame first, if the processor does the drawing.
+    void Rehearse(std::unique_ptr<Rehearsal> rehearsal);
 
     const RenderStats& Stats() const;
     /// How many meshes and textures the graphics device holds.

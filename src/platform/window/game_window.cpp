@@ -28,6 +28,7 @@ GameWindow::GameWindow(const std::string& title, IVec2 size)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(context_.Window(), std::min(size.x, 180), std::min(size.y, 320));
+    renderer_.Rehearse(std::move(rehearsal_));
     FollowWindowSize();
     Service<ScreenTurner>().turnRequested.Connect(*this, &GameWindow::Turn);
     std::signal(SIGHUP, OnHangUp);

@@ -7,6 +7,7 @@
 #include "engine/core/owner.hpp"
 #include "platform/console/debug_console.hpp"
 #include "platform/gl/gl_context.hpp"
+#include "platform/gl/rehearsal.hpp"
 #include "platform/gl/renderer.hpp"
 
 union SDL_Event;
@@ -35,6 +36,8 @@ private:
     void Turn();
     void WaitForNextFrame();
 
+    /// Started first, so that they are ready when the first frames are.
+    std::unique_ptr<Rehearsal> rehearsal_ = Rehearsal::Start();
     GlContext context_;
     Renderer renderer_;
     std::optional<DebugConsole> console_;
