@@ -54,6 +54,12 @@ void HelperProcess::EndInput() {
     deadline_ = std::chrono::steady_clock::now() + kPatienceAtTheEnd;
 }
 
+void HelperProcess::Kill() {
+    kill(id_, SIGKILL);
+    EndInput();
+    deadline_ = std::chrono::steady_clock::now();
+}
+
 HelperProcess::~HelperProcess() {
     EndInput();
     // Its output ends as it does.

@@ -25,6 +25,8 @@ public:
     /// Ends its input, after which it has a moment to end before it is killed. Ending several first lets them end
     /// side by side.
     void EndInput();
+    /// Ends it at once, with whatever it was doing.
+    void Kill();
     /// None if it has gone, or has said nothing by `deadline`.
     std::optional<std::string> ReadLine(std::chrono::steady_clock::time_point deadline);
 

@@ -34,6 +34,11 @@ void Rehearsal::StartHelpers() {
 
 Rehearsal::~Rehearsal() { EndHelpers(); }
 
+void Rehearsal::Abandon() {
+    for (const auto& helper : helpers_) helper->Kill();
+    helpers_.clear();
+}
+
 void Rehearsal::EndHelpers() {
     for (const auto& helper : helpers_) helper->EndInput();
     helpers_.clear();

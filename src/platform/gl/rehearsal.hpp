@@ -26,6 +26,8 @@ public:
     explicit Rehearsal(const std::filesystem::path& program);
     /// With the helper program beside this one, where the driver keeps what it compiles; else none.
     static std::unique_ptr<Rehearsal> Start();
+    /// Ends the helpers at once, as where the graphics device turns out not to be the processor.
+    void Abandon();
     ~Rehearsal();
     Rehearsal(const Rehearsal&) = delete;
     Rehearsal& operator=(const Rehearsal&) = delete;

@@ -297,7 +297,13 @@ Image Renderer::DrawToImage(int width, int height) {
 }
 
 void Renderer::Rehearse(std::unique_ptr<Rehearsal> rehearsal) {
-    if (IsSoftware()) device_->rehearsal = std::move(rehearsal);
+    if (!rehearsal) return;
+    if (IsSoftware()) {
+        device_->rehearsal = std::move(rehearsal);
+    } else {
+        // A graphics card compiles in a moment: the helpers, which have only begun, are not waited for.
+        rehearsal->Abandon();
+    }
 }
 
 const RenderStats& Renderer::Stats() const { return device_->painter.stats; }

@@ -1,0 +1,55 @@
+#include "platform/desktop/helper_process.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+
+#include "support/engine_test.hpp"
+
+namespace Platform {
+namespace {
+
+class HelperProcessTest : public ::testing::Test {
+protected:
+    std::filesystem::path Script(std::string_view body) {
+        const std::filesystem::path program = directory.Path() / "helper";
+        std::ofstream(program) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        return program;
+    }
+    static auto Soon() { return std::chrono::steady_clock::now() + std::chrono::seconds(30); }
+    static bool Gone(pid_t id) { return kill(id, 0) != 0 && errno == ESRCH; }
+
+    Testing::TemporaryDirectory directory;
+};
+
+TEST_F(HelperProcessTest, AnswersLineByLineAndEndsWithItsInput) {
+    pid_t id = 0;
+    {
+        HelperProcess helper(Script("echo $$\nwhile IFS= read -r line; do echo \"got $line\"; done\n"));
+        id = std::stoi(helper.ReadLine(Soon()).value());
+        EXPECT_TRUE(helper.WriteLine("one"));
+        EXPECT_TRUE(helper.WriteLine("two"));
+        EXPECT_EQ(helper.ReadLine(Soon()), "got one");
+        EXPECT_EQ(helper.ReadLine(Soon()), "got two");
+    }
+    EXPECT_TRUE(Gone(id)) << "ended and waited for";
+}
+
+TEST_F(HelperProcessTest, OneThatIsStuckOrKilledIsGoneWithItsObjectAndOneThatHasGoneIsNotWrittenTo) {
+    for (const bool killed : {false, true}) {
+        pid_t id = 0;
+        {
+            HelperProcess helper(Script("echo $$\nexec sleep 1000\n"));
+            id = std::stoi(helper.ReadLine(Soon()).value());
+            if (killed) helper.Kill();
+        }
+        EXPECT_TRUE(Gone(id)) << killed;
+    }
+    HelperProcess gone(Script("exit 0\n"));
+    EXPECT_EQ(gone.ReadLine(Soon()), std::nullopt);
+    EXPECT_FALSE(gone.WriteLine("anyone?")) << "and this process is not ended by a broken pipe";
+}
+
+}  // namespace
+}  // namespace Platform
