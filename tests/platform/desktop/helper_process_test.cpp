@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fstream>
 
 #include "support/engine_test.hpp"
+#include "support/script.hpp"
 
 namespace Platform {
 namespace {
@@ -12,10 +12,7 @@ namespace {
 class HelperProcessTest : public ::testing::Test {
 protected:
     std::filesystem::path Script(std::string_view body) {
-        const std::filesystem::path program = directory.Path() / "helper";
-        std::ofstream(program) << "#!/bin/sh\n" << body;
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-        return program;
+        return Testing::WriteScript(directory.Path() / "helper", body);
     }
     static auto Soon() { return std::chrono::steady_clock::now() + std::chrono::seconds(30); }
     static bool Gone(pid_t id) { return kill(id, 0) != 0 && errno == ESRCH; }

@@ -8,6 +8,7 @@
 #include "platform/gl/painter.hpp"
 #include "platform/gl/rehearsal_stage.hpp"
 #include "support/engine_test.hpp"
+#include "support/script.hpp"
 
 namespace Platform {
 namespace {
@@ -40,10 +41,7 @@ class RehearsalTest : public ::testing::Test {
 protected:
     /// A helper that notes each kind it is sent in `sent`, and answers as the real one does.
     std::filesystem::path FakeHelper(std::string_view body) {
-        const std::filesystem::path program = directory.Path() / "helper";
-        std::ofstream(program) << "#!/bin/sh\n" << body;
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-        return program;
+        return Testing::WriteScript(directory.Path() / "helper", body);
     }
 
     Testing::TemporaryDirectory directory;
