@@ -36,6 +36,8 @@ HelperProcess::HelperProcess(const std::filesystem::path& program) {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     // What it might say is of no use to the player, and must not mix with what this program says.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // Nor may it hold any file of this program's open.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     std::string name = program.string();
     char* arguments[] = {name.data(), nullptr};
     const int failed = posix_spawn(&id_, name.c_str(), &actions, nullptr, arguments, environ);

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "support/engine_test.hpp"
 #include "support/script.hpp"
 
@@ -46,6 +49,17 @@ TEST_F(HelperProcessTest, OneThatIsStuckOrKilledIsGoneWithItsObjectAndOneThatHas
     HelperProcess gone(Script("exit 0\n"));
     EXPECT_EQ(gone.ReadLine(Soon()), std::nullopt);
     EXPECT_FALSE(gone.WriteLine("anyone?")) << "and this process is not ended by a broken pipe";
+}
+
+TEST_F(HelperProcessTest, HoldsNoFileOfThisProgramOpen) {
+    // As a file that the game keeps open for good would be, were it opened without closing on a new program.
+    constexpr int kKept = 50;
+    const int file = open((directory.Path() / "kept").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(dup2(file, kKept), kKept);
+    close(file);
+    HelperProcess helper(Script("[ -e /proc/$$/fd/50 ] && echo held || echo free\n"));
+    EXPECT_EQ(helper.ReadLine(Soon()), "free");
+    close(kKept);
 }
 
 }  // namespace
