@@ -62,16 +62,15 @@ void Rehearsal::Before(const FramePlan& plan, GpuCopies& copies, int samples, do
     using Kind = RehearsalStage::Kind;
     if (lastWork_ < 0) lastWork_ = now;
     for (const ViewPlan& view : plan.views) {
-        if (view.shadow && !view.shadow->casters.empty()) {
-            const MeshDraw& caster = view.shadow->casters.front();
-            Meet(RehearsalStage::OfMesh(Kind::Caster, caster, copies.Of(caster.mesh), view, samples).ToLine());
-        }
-        for (const MeshDraw& draw : view.opaque)
-            Meet(RehearsalStage::OfMesh(Kind::Solid, draw, copies.Of(draw.mesh), view, samples).ToLine());
+        const auto meetMesh = [&](Kind kind, const MeshDraw& draw) {
+            Meet(RehearsalStage::OfMesh(kind, draw, copies.Of(draw.mesh), view, samples).ToLine());
+        };
+        if (view.shadow && !view.shadow->casters.empty()) meetMesh(Kind::Caster, view.shadow->casters.front());
+        for (const MeshDraw& draw : view.opaque) meetMesh(Kind::Solid, draw);
         if (view.drawSky) Meet(RehearsalStage{.kind = Kind::Sky, .samples = samples}.ToLine());
         for (const auto& item : view.blended) {
             if (const MeshDraw* draw = std::get_if<MeshDraw>(&item)) {
-                Meet(RehearsalStage::OfMesh(Kind::Blended, *draw, copies.Of(draw->mesh), view, samples).ToLine());
+                meetMesh(Kind::Blended, *draw);
                 continue;
             }
             const ListDraw& list = std::get<ListDraw>(item);

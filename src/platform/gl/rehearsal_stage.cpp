@@ -53,16 +53,17 @@ std::string KindOfPicture(const TexturePtr& texture) {
 RehearsalStage RehearsalStage::OfMesh(Kind kind, const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& view,
                                       int samples) {
     const Material& material = *draw.material;
-    RehearsalStage stage{.kind = kind, .samples = samples, .shadow = view.shadow.has_value()};
+    RehearsalStage stage{.kind = kind, .samples = samples};
+    stage.Set(kShadow, view.shadow.has_value());
     if (kind == Kind::Caster) return stage;
     stage.blend = static_cast<int>(material.blend);
     stage.shading = static_cast<int>(material.shading);
-    stage.twoSided = material.twoSided;
-    stage.metal = material.paintMetal > 0.0f;
-    stage.glossy = mesh.glossy;
-    stage.cut = draw.solidBelow.has_value();
-    stage.ghost = draw.ghost;
-    stage.points = draw.lighting.pointCount > 0;
+    stage.Set(kTwoSided, material.twoSided);
+    stage.Set(kMetal, material.paintMetal > 0.0f);
+    stage.Set(kGlossy, mesh.glossy);
+    stage.Set(kCut, draw.solidBelow.has_value());
+    stage.Set(kGhost, draw.ghost);
+    stage.Set(kPoints, draw.lighting.pointCount > 0);
     stage.texture = KindOfPicture(material.texture);
     stage.pattern = KindOfPicture(material.pattern);
     return stage;
@@ -72,31 +73,30 @@ RehearsalStage RehearsalStage::OfList(const DrawStyle& style, const ListDraw* wo
                                       int samples) {
     RehearsalStage stage{.kind = world ? Kind::World : Kind::Screen, .samples = samples};
     if (world) {
-        stage.fog = world->fog && view->environment.fog;
-        stage.depthTest = world->depthTest;
+        stage.Set(kFog, world->fog && view->environment.fog);
+        stage.Set(kDepthTest, world->depthTest);
     }
     stage.mode = static_cast<int>(style.mode);
-    stage.clip = style.clip.has_value();
+    stage.Set(kClip, style.clip.has_value());
     stage.texture = KindOfPicture(style.texture);
     stage.pattern = KindOfPicture(style.mask);
     return stage;
 }
 
 std::string RehearsalStage::ToLine() const {
-    return fmt::format("{} {} {:d} {:d} {} {} {:d} {:d} {:d} {:d} {:d} {:d} {} {:d} {:d} {} {}",
-                       kKinds[static_cast<int>(kind)], samples, shadow, fog, blend, shading, twoSided, metal, glossy,
-                       cut, ghost, points, mode, clip, depthTest, texture, pattern);
+    return fmt::format("{} {} {} {} {} {} {} {}", kKinds[static_cast<int>(kind)], samples, flags, blend, shading, mode,
+                       texture, pattern);
 }
 
 std::optional<RehearsalStage> RehearsalStage::FromLine(std::string_view line) {
     std::istringstream words{std::string(line)};
     std::string kind;
     RehearsalStage stage;
-    words >> kind >> stage.samples >> stage.shadow >> stage.fog >> stage.blend >> stage.shading >> stage.twoSided >>
-        stage.metal >> stage.glossy >> stage.cut >> stage.ghost >> stage.points >> stage.mode >> stage.clip >>
-        stage.depthTest >> stage.texture >> stage.pattern;
+    words >> kind >> stage.samples >> stage.flags >> stage.blend >> stage.shading >> stage.mode >> stage.texture >>
+        stage.pattern;
     const auto found = std::ranges::find(kKinds, kind);
     if (!words || found == std::end(kKinds) || stage.samples < 1 || stage.samples > 16) return std::nullopt;
+    if ((stage.flags & ~kEveryFlag) != 0) return std::nullopt;
     if (stage.blend < 0 || stage.blend > static_cast<int>(Blend::Additive)) return std::nullopt;
     if (stage.shading < 0 || stage.shading > static_cast<int>(Shading::Sky)) return std::nullopt;
     if (stage.mode < 0 || stage.mode > static_cast<int>(DrawMode::Glyph)) return std::nullopt;
@@ -108,27 +108,27 @@ MeshDraw RehearsalStage::Mesh() const {
     auto material = std::make_shared<Material>();
     material->blend = static_cast<Blend>(blend);
     material->shading = static_cast<Shading>(shading);
-    material->twoSided = twoSided;
-    material->paintMetal = metal ? 1.0f : 0.0f;
+    material->twoSided = Has(kTwoSided);
+    material->paintMetal = Has(kMetal) ? 1.0f : 0.0f;
     material->texture = PictureOfKind(texture);
     material->pattern = PictureOfKind(pattern);
-    MeshDraw draw{.mesh = Triangle(glossy), .material = std::move(material), .ghost = ghost};
-    if (cut) draw.solidBelow = 0.0f;
-    if (points) draw.lighting.pointCount = 1;
+    MeshDraw draw{.mesh = Triangle(Has(kGlossy)), .material = std::move(material), .ghost = Has(kGhost)};
+    if (Has(kCut)) draw.solidBelow = 0.0f;
+    if (Has(kPoints)) draw.lighting.pointCount = 1;
     return draw;
 }
 
 DrawStyle RehearsalStage::Style() const {
     DrawStyle style{
         .texture = PictureOfKind(texture), .mode = static_cast<DrawMode>(mode), .mask = PictureOfKind(pattern)};
-    if (clip) style.clip = Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    if (Has(kClip)) style.clip = Rect{0.0f, 0.0f, 1.0f, 1.0f};
     return style;
 }
 
 ViewPlan RehearsalStage::View() const {
     ViewPlan view;
-    view.environment.fog = fog;
-    if (shadow || kind == Kind::Caster) view.shadow = ShadowPlan{.width = 10.0f};
+    view.environment.fog = Has(kFog);
+    if (Has(kShadow) || kind == Kind::Caster) view.shadow = ShadowPlan{.width = 10.0f};
     switch (kind) {
         case Kind::Solid:
             view.opaque.push_back(Mesh());
@@ -143,7 +143,7 @@ ViewPlan RehearsalStage::View() const {
             view.drawSky = true;
             break;
         case Kind::World:
-            view.blended.emplace_back(ListDraw{.list = Quad(Style()), .depthTest = depthTest, .fog = fog});
+            view.blended.emplace_back(ListDraw{.list = Quad(Style()), .depthTest = Has(kDepthTest), .fog = Has(kFog)});
             break;
         case Kind::Screen:
             break;

@@ -14,25 +14,34 @@ namespace Platform {
 struct RehearsalStage {
     enum class Kind { Solid, Blended, Caster, Sky, World, Screen };
 
+    /// Whatever else the rasteriser keys on that is yes or no, as flags.
+    enum Flag : unsigned {
+        kShadow = 1u << 0,  ///< The view casts shadows.
+        kFog = 1u << 1,     ///< A list in the world that fog covers.
+        // A mesh's: its material's sides and metal paint, the gloss of its vertices, a cut, a ghost, point lights.
+        kTwoSided = 1u << 2,
+        kMetal = 1u << 3,
+        kGlossy = 1u << 4,
+        kCut = 1u << 5,
+        kGhost = 1u << 6,
+        kPoints = 1u << 7,
+        // A list's: a clip, a depth test.
+        kClip = 1u << 8,
+        kDepthTest = 1u << 9,
+        kEveryFlag = (1u << 10) - 1,
+    };
+
     Kind kind = Kind::Solid;
-    int samples = 1;      ///< Of the target drawn into.
-    bool shadow = false;  ///< The view casts shadows.
-    bool fog = false;     ///< A list in the world that fog covers.
-    // A mesh's.
-    int blend = 0;
-    int shading = 0;
-    bool twoSided = false;
-    bool metal = false;
-    bool glossy = false;
-    bool cut = false;
-    bool ghost = false;
-    bool points = false;
-    // A list's.
-    int mode = 0;
-    bool clip = false;
-    bool depthTest = false;
+    int samples = 1;  ///< Of the target drawn into.
+    unsigned flags = 0;
+    int blend = 0;              ///< A mesh's.
+    int shading = 0;            ///< A mesh's.
+    int mode = 0;               ///< A list's.
     std::string texture = "-";  ///< The kind of picture, as `KindOfPicture` says.
     std::string pattern = "-";  ///< Of a mesh's pattern or a list's mask.
+
+    bool Has(Flag flag) const { return (flags & flag) != 0; }
+    void Set(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
 
     static RehearsalStage OfMesh(Kind kind, const MeshDraw& draw, const GpuMesh& mesh, const ViewPlan& view,
                                  int samples);

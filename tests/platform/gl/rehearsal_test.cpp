@@ -132,7 +132,7 @@ TEST_F(RehearsalTest, ALineRebuildsEachKindSoThatTheRasteriserCannotTellThemApar
         EXPECT_EQ(stage->ToLine(), line);
         const DrawStyle rebuilt = stage->Style();
         const bool fog = world && world->fog;
-        EXPECT_EQ(ListFeatures(rebuilt, stage->fog), ListFeatures(list.style, fog));
+        EXPECT_EQ(ListFeatures(rebuilt, stage->Has(RehearsalStage::kFog)), ListFeatures(list.style, fog));
         EXPECT_EQ(KindOfPicture(rebuilt.texture), KindOfPicture(list.style.texture));
         EXPECT_EQ(KindOfPicture(rebuilt.mask), KindOfPicture(list.style.mask));
         if (!world) continue;
@@ -146,7 +146,8 @@ TEST_F(RehearsalTest, ALineThatIsNoKindOfDrawingIsRefused) {
     ASSERT_TRUE(RehearsalStage::FromLine(good));
     for (const std::string& line :
          {std::string(), std::string("sky 4"), "cloud" + good.substr(3), "sky 0" + good.substr(5),
-          "sky 99" + good.substr(5), good.substr(0, good.size() - 2)}) {
+          "sky 99" + good.substr(5), good.substr(0, good.size() - 2),
+          "sky 4 " + std::to_string(RehearsalStage::kEveryFlag + 1) + good.substr(7)}) {
         EXPECT_FALSE(RehearsalStage::FromLine(line)) << line;
     }
 }
